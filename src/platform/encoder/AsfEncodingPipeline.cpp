@@ -94,7 +94,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, CaptureDeviceCat
   if (!group.video) return;
   const EncodingProfile& profile = config.profile;
   GstElement* source = nullptr;
-  GstElement* sourceCaps = MakeElement("identity");
+  GstElement* sourceCaps = nullptr;
   switch (group.video->scheme) {
     case SourceScheme::Device:
       source = devices.CreateVideoSource(group.video->inputSource);
@@ -103,7 +103,6 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, CaptureDeviceCat
       break;
     case SourceScheme::ScreenCapture:
       source = ScreenSource(group.video->screen);
-      gst_object_unref(sourceCaps);
       sourceCaps = ScreenRate(group.video->screen);
       break;
     case SourceScheme::File:
@@ -111,6 +110,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, CaptureDeviceCat
       g_object_set(source, "channel", channel.c_str(), nullptr);
       break;
   }
+  if (!sourceCaps) sourceCaps = MakeElement("identity");
   GstElement* encoder = MakeElement("avenc_wmv2");
   int gop = static_cast<int>(profile.keyFrameSpacing * profile.frameRate.numerator /
                              (10000000LL * profile.frameRate.denominator));
@@ -133,7 +133,7 @@ void AsfEncodingPipeline::addAudio(const EncoderConfig& config, CaptureDeviceCat
   std::string rawCaps =
       "audio/x-raw,rate=" + std::to_string(profile.sampleRate) + ",channels=" + std::to_string(profile.channels);
   GstElement* source = nullptr;
-  GstElement* sourceCaps = MakeElement("identity");
+  GstElement* sourceCaps = nullptr;
   switch (group.audio->scheme) {
     case SourceScheme::Device:
       source = devices.CreateAudioSource(group.audio->inputSource);
@@ -145,10 +145,10 @@ void AsfEncodingPipeline::addAudio(const EncoderConfig& config, CaptureDeviceCat
     case SourceScheme::File:
       source = MakeElement("interaudiosrc");
       g_object_set(source, "channel", channel.c_str(), nullptr);
-      gst_object_unref(sourceCaps);
       sourceCaps = MakeCapsFilter(rawCaps + ",format=S16LE,layout=interleaved");
       break;
   }
+  if (!sourceCaps) sourceCaps = MakeElement("identity");
   GstElement* encoder = MakeElement("avenc_wmav2");
   g_object_set(encoder, "bitrate", std::max(profile.audioBitrate, kMinAudioBitrate), nullptr);
   AddAndLink(GST_BIN(pipeline_), {source, sourceCaps, MakeElement("queue"), MakeElement("audioconvert"),
@@ -209,6 +209,7 @@ GstFlowReturn AsfEncodingPipeline::OnSample(GstElement* sink, AsfEncodingPipelin
 
 GstBusSyncReply AsfEncodingPipeline::OnBusMessage(GstBus*, GstMessage* message, AsfEncodingPipeline* self) {
   if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) self->reportFailure(ErrorText(message));
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) self->listener_.ended();
   gst_message_unref(message);  // a handler that drops a message owns it
   return GST_BUS_DROP;
 }

@@ -26,7 +26,7 @@ class AsfEncodingPipeline {
     std::function<void(Bytes)> header;
     std::function<void(Bytes)> packet;
     std::function<void(const std::string&)> failed;
-    std::function<void()> ended;  // the file list has played to an end
+    std::function<void()> ended;  // the sources have come to an end
   };
 
   // Builds the graph; raises EncoderError when a source is missing.

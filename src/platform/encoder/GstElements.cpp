@@ -19,9 +19,9 @@ GstElement* MakeCapsFilter(const std::string& caps) {
 }
 
 void AddAndLink(GstBin* bin, std::initializer_list<GstElement*> chain) {
+  for (GstElement* element : chain) gst_bin_add(bin, element);  // the bin owns them all, even on failure
   GstElement* previous = nullptr;
   for (GstElement* element : chain) {
-    gst_bin_add(bin, element);
     if (previous && !gst_element_link(previous, element)) {
       gchar* from = gst_element_get_name(previous);
       gchar* to = gst_element_get_name(element);
