@@ -201,6 +201,9 @@ void browseGlyph(QPainter& p, const QColor&) {
 
 // --- buttons -------------------------------------------------------------
 
+const std::pair<State, const char*> kStates[] = {
+    {State::Normal, "normal"}, {State::Hover, "hover"}, {State::Pressed, "pressed"}};
+
 Face faceFor(State state, bool danger) {
   if (state == State::Pressed) return kPressedFace;
   if (state == State::Hover) return danger ? kDangerFace : kHoverFace;
@@ -221,11 +224,7 @@ void drawFace(QPainter& p, const QRectF& box, qreal radius, const Face& face) {
 
 // Writes buttons/<name>/normal.png, hover.png and pressed.png.
 void drawButton(const QString& name, int size, const Glyph& glyph, bool danger = false) {
-  const std::pair<State, QString> states[] = {
-      {State::Normal, QStringLiteral("normal")},
-      {State::Hover, QStringLiteral("hover")},
-      {State::Pressed, QStringLiteral("pressed")}};
-  for (const auto& [state, stateName] : states) {
+  for (const auto& [state, stateName] : kStates) {
     QImage image = canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -236,23 +235,19 @@ void drawButton(const QString& name, int size, const Glyph& glyph, bool danger =
     p.scale(glyphBox / 24, glyphBox / 24);
     glyph(p, state == State::Hover ? kInkBright : kInk);
     p.end();
-    save(image, QStringLiteral("buttons/%1/%2.png").arg(name, stateName));
+    save(image, QStringLiteral("buttons/%1/%2.png").arg(name, QLatin1String(stateName)));
   }
 }
 
 // The face of the buttons that draw their own caption, 70 x 28.
 void drawCaptionButton() {
-  const std::pair<State, QString> states[] = {
-      {State::Normal, QStringLiteral("normal")},
-      {State::Hover, QStringLiteral("hover")},
-      {State::Pressed, QStringLiteral("pressed")}};
-  for (const auto& [state, stateName] : states) {
+  for (const auto& [state, stateName] : kStates) {
     QImage image = canvas(70, 28);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawFace(p, QRectF(0, 0, 70, 28), 6, faceFor(state, false));
     p.end();
-    save(image, QStringLiteral("buttons/caption/%1.png").arg(stateName));
+    save(image, QStringLiteral("buttons/caption/%1.png").arg(QLatin1String(stateName)));
   }
 }
 
