@@ -42,10 +42,18 @@ Qt::ItemFlags DataSetTableModel::flags(const QModelIndex& index) const {
   return result;
 }
 
+void DataSetTableModel::SetHeader(int column, const QString& caption, Qt::Alignment alignment) {
+  headers_[column] = {caption, alignment};
+  emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || dataSet_ == nullptr) return {};
+  if (orientation != Qt::Horizontal || dataSet_ == nullptr) return {};
   if (section < 0 || section >= dataSet_->FieldCount()) return {};
-  return dataSet_->Fields(section)->DisplayLabel();
+  const auto header = headers_.find(section);
+  if (role == Qt::TextAlignmentRole && header != headers_.end()) return QVariant::fromValue(header->second.second);
+  if (role != Qt::DisplayRole) return {};
+  return header != headers_.end() ? header->second.first : dataSet_->Fields(section)->DisplayLabel();
 }
 
 void DataSetTableModel::DataSetStateChanged() { DataSetChanged(); }
@@ -59,6 +67,10 @@ void DataSetTableModel::DataSetChanged() {
     endResetModel();
   } else if (shownRows_ > 0 && shownColumns_ > 0) {
     emit dataChanged(index(0, 0), index(shownRows_ - 1, shownColumns_ - 1));
+    // Views refresh an open cell editor only on a change of that one cell.
+    const int pendingRow = dataSet_->RecNo() - 1;
+    if (dataSet_->Modified() && pendingRow >= 0 && pendingRow < shownRows_)
+      for (int column = 0; column < shownColumns_; ++column) emit dataChanged(index(pendingRow, column), index(pendingRow, column));
   }
 }
 

@@ -2,6 +2,7 @@
 // The Qt model of a table for a grid: one column per field, one row per
 // displayed row (a pending new row included); only the pending row is editable.
 #include <QAbstractTableModel>
+#include <map>
 
 #include "platform/table/DataSet.h"
 
@@ -13,6 +14,8 @@ class DataSetTableModel : public QAbstractTableModel, private TDataSetObserver {
   ~DataSetTableModel() override;
 
   TDataSet* DataSet() const { return dataSet_; }
+  // A grid column's caption and alignment in place of the field's display label.
+  void SetHeader(int column, const QString& caption, Qt::Alignment alignment);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,6 +31,7 @@ class DataSetTableModel : public QAbstractTableModel, private TDataSetObserver {
   bool IsPendingRow(const QModelIndex& index) const;
 
   TDataSet* dataSet_;
+  std::map<int, std::pair<QString, Qt::Alignment>> headers_;
   int shownRows_ = 0;
   int shownColumns_ = 0;
 };

@@ -28,6 +28,8 @@ void TField::SetDataSet(TDataSet* dataSet) {
   dataSet_ = dataSet;
 }
 
+int TField::Index() const { return dataSet_ != nullptr ? dataSet_->FieldIndex(this) : -1; }
+
 UnicodeString TField::AsString() const { return dataSet_ != nullptr ? dataSet_->FieldText(this) : UnicodeString(); }
 
 void TField::SetAsString(const UnicodeString& value) {

@@ -23,6 +23,8 @@ class TField : public TComponent {
   void SetSize(int size) { size_ = size; }
 
   TDataSet* DataSet() const { return dataSet_; }
+  // The field's column in its table, -1 without a table.
+  int Index() const;
   // Adds the field as the table's next column (the table must be closed).
   void SetDataSet(TDataSet* dataSet);
 
