@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStringList>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "platform/component/TestForm.h"
 #include "platform/component/CheckListBox.h"
@@ -20,6 +23,7 @@
 #include "platform/component/RadioButton.h"
 #include "platform/component/RadioGroup.h"
 #include "platform/component/ScrollBox.h"
+#include "platform/component/ScrollText.h"
 #include "platform/component/SpinEdit.h"
 #include "platform/component/TextEdit.h"
 
@@ -248,6 +252,25 @@ TEST_F(ControlTest, AScrollBoxScrollsOverItsControls) {
   EXPECT_EQ(group->Widget()->parentWidget(), box->ClientWidget());
   EXPECT_EQ(box->ClientWidget()->height(), 800);
   EXPECT_EQ(static_cast<QScrollArea*>(box->Widget())->verticalScrollBar()->singleStep(), 5);
+}
+
+TEST_F(ControlTest, AScrollTextMovesOnlyWhileScrolling) {
+  auto* text = Make<TLMDScrollText>("Scroll");
+  text->Lines()->SetText("Vistacast\nVersão 1.0");
+  EXPECT_FALSE(text->Scroll());
+  text->SetScroll(true);
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (text->Step() >= 2) loop.quit();
+  });
+  poll.start(1);
+  loop.exec();
+  text->SetScroll(false);
+  const int stoppedAt = text->Step();
+  QTimer::singleShot(3 * TLMDScrollText::kStepMilliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(text->Step(), stoppedAt);
 }
 
 TEST_F(ControlTest, ControlsFreedInAnyOrderLeaveNoDanglingParent) {
