@@ -72,6 +72,7 @@ UnicodeString MediaPipeline::FirstError() {
 
 GstBusSyncReply MediaPipeline::HandleBusMessage(GstBus*, GstMessage* message, gpointer self) {
   static_cast<MediaPipeline*>(self)->Report(message);
+  gst_message_unref(message);  // a sync handler that drops a message frees it
   return GST_BUS_DROP;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/media/PinTaps.h"
 
-#include <gst/app/gstappsink.h>
 #include <gst/video/video.h>
 
 #include "platform/media/GstRuntime.h"
@@ -10,14 +9,19 @@ namespace vc::platform {
 namespace {
 
 const char* const kLiveQueue = "queue max-size-buffers=2 max-size-bytes=0 max-size-time=0 leaky=downstream ! ";
-const char* const kLiveSink = "appsink name=tap sync=false drop=true max-buffers=1";
-const char* const kClockedSink = "appsink name=tap sync=true";
+// A fake sink hands each buffer over on the streaming thread and keeps none
+// afterwards: a kept buffer outliving its source's stop is not safe with
+// every source (ximagesrc then never frees itself).
+const char* const kLiveSink = "fakesink name=tap sync=false signal-handoffs=true enable-last-sample=false";
+const char* const kClockedSink = "fakesink name=tap sync=true signal-handoffs=true enable-last-sample=false";
 
-VideoFrame ToImage(GstSample* sample) {
+VideoFrame ToImage(GstBuffer* buffer, GstPad* pad) {
+  GstCaps* caps = gst_pad_get_current_caps(pad);
   GstVideoInfo info;
-  if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return {};
+  const bool known = caps != nullptr && gst_video_info_from_caps(&info, caps);
+  if (caps != nullptr) gst_caps_unref(caps);
   GstVideoFrame frame;
-  if (!gst_video_frame_map(&frame, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) return {};
+  if (!known || !gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) return {};
   const QImage view(static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)), GST_VIDEO_FRAME_WIDTH(&frame),
                     GST_VIDEO_FRAME_HEIGHT(&frame), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0), QImage::Format_RGB32);
   VideoFrame image = view.copy();
@@ -25,36 +29,28 @@ VideoFrame ToImage(GstSample* sample) {
   return image;
 }
 
-AudioPacket ToPacket(GstSample* sample) {
+AudioPacket ToPacket(GstBuffer* buffer, GstPad*) {
   GstMapInfo map;
-  GstBuffer* buffer = gst_sample_get_buffer(sample);
   if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return {};
   AudioPacket packet{QByteArray(reinterpret_cast<const char*>(map.data), static_cast<qsizetype>(map.size))};
   gst_buffer_unmap(buffer, &map);
   return packet;
 }
 
-// Pulls each sample (so the sink never backs up) and converts it only when a
-// sink pin is there to take it.
-template <class Payload, Payload (*Convert)(GstSample*)>
-GstFlowReturn DeliverSample(GstAppSink* sink, gpointer data) {
+// Converts a buffer only when a sink pin is there to take it.
+template <class Payload, Payload (*Convert)(GstBuffer*, GstPad*)>
+void Deliver(GstElement*, GstBuffer* buffer, GstPad* pad, gpointer data) {
   const auto* pin = static_cast<const SourcePin<Payload>*>(data);
-  GstSample* sample = gst_app_sink_pull_sample(sink);
-  if (sample == nullptr) return GST_FLOW_FLUSHING;
-  if (pin->IsLinked()) pin->Deliver(Convert(sample));
-  gst_sample_unref(sample);
-  return GST_FLOW_OK;
+  if (pin->IsLinked()) pin->Deliver(Convert(buffer, pad));
 }
 
-template <class Payload, Payload (*Convert)(GstSample*)>
+template <class Payload, Payload (*Convert)(GstBuffer*, GstPad*)>
 GstElement* MakeTap(SourcePin<Payload>& pin, TapTiming timing, const QString& convert) {
   const bool live = timing == TapTiming::kLive;
   GstElement* bin = gst::MakeBin(QLatin1String(live ? kLiveQueue : "") + convert + QLatin1String(" ! ") +
                                  QLatin1String(live ? kLiveSink : kClockedSink));
   GstElement* sink = gst_bin_get_by_name(GST_BIN(bin), "tap");
-  GstAppSinkCallbacks callbacks{};
-  callbacks.new_sample = &DeliverSample<Payload, Convert>;
-  gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, &pin, nullptr);
+  g_signal_connect(sink, "handoff", G_CALLBACK((&Deliver<Payload, Convert>)), &pin);
   gst_object_unref(sink);
   return bin;
 }
