@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 #include "platform/encoder/GstElements.h"
 
 namespace vc::platform {
@@ -99,7 +99,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, CaptureDeviceCat
     case SourceScheme::Device:
       source = devices.CreateVideoSource(group.video->inputSource);
       if (!source)
-        throw EncoderError("The video capture device \"" + group.video->inputSource + "\" was not found.");
+        throw EOleException("The video capture device \"" + group.video->inputSource + "\" was not found.");
       break;
     case SourceScheme::ScreenCapture:
       source = ScreenSource(group.video->screen);
@@ -138,10 +138,10 @@ void AsfEncodingPipeline::addAudio(const EncoderConfig& config, CaptureDeviceCat
     case SourceScheme::Device:
       source = devices.CreateAudioSource(group.audio->inputSource);
       if (!source)
-        throw EncoderError("The audio capture device \"" + group.audio->inputSource + "\" was not found.");
+        throw EOleException("The audio capture device \"" + group.audio->inputSource + "\" was not found.");
       break;
     case SourceScheme::ScreenCapture:
-      throw EncoderError("The screen cannot be an audio source.");
+      throw EOleException("The screen cannot be an audio source.");
     case SourceScheme::File:
       source = MakeElement("interaudiosrc");
       g_object_set(source, "channel", channel.c_str(), nullptr);
@@ -165,14 +165,14 @@ void AsfEncodingPipeline::addEncoder(GstElement* encoder, const char* muxPad) {
   bool linked = gst_pad_link(source, sink) == GST_PAD_LINK_OK;
   gst_object_unref(source);
   gst_object_unref(sink);
-  if (!linked) throw EncoderError("The encoded media cannot be put into ASF.");
+  if (!linked) throw EOleException("The encoded media cannot be put into ASF.");
 }
 
 void AsfEncodingPipeline::Play() {
   if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
     Halt();
     std::lock_guard lock(errorMutex_);
-    throw EncoderError("The sources cannot be started: " + (firstError_.empty() ? "unknown error" : firstError_) + ".");
+    throw EOleException("The sources cannot be started: " + (firstError_.empty() ? "unknown error" : firstError_) + ".");
   }
   if (player_) player_->Play();
 }

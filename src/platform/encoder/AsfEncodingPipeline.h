@@ -29,13 +29,13 @@ class AsfEncodingPipeline {
     std::function<void()> ended;  // the sources have come to an end
   };
 
-  // Builds the graph; raises EncoderError when a source is missing.
+  // Builds the graph; raises EOleException when a source is missing.
   AsfEncodingPipeline(const EncoderConfig& config, CaptureDeviceCatalog& devices, Listener listener);
   ~AsfEncodingPipeline();
   AsfEncodingPipeline(const AsfEncodingPipeline&) = delete;
   AsfEncodingPipeline& operator=(const AsfEncodingPipeline&) = delete;
 
-  // Raises EncoderError when the sources cannot start.
+  // Raises EOleException when the sources cannot start.
   void Play();
   // Stops every thread of the graph; no listener call follows.
   void Halt();

@@ -19,12 +19,12 @@ void CheckMediaFramework() {
   if (!gst_init_check(nullptr, nullptr, &error)) {
     std::string text = error ? error->message : "unknown error";
     if (error) g_error_free(error);
-    throw EncoderError("The encoder cannot be created: the media framework does not start (" + text + ").");
+    throw EOleException("The encoder cannot be created: the media framework does not start (" + text + ").");
   }
   for (const char* name : kNeededElements) {
     GstElementFactory* factory = gst_element_factory_find(name);
     if (!factory)
-      throw EncoderError(std::string("The encoder cannot be created: the GStreamer element \"") + name +
+      throw EOleException(std::string("The encoder cannot be created: the GStreamer element \"") + name +
                          "\" is not installed.");
     gst_object_unref(factory);
   }
@@ -34,7 +34,7 @@ void CheckMediaFramework() {
 
 std::unique_ptr<IWMEncoder2> CoWMEncoder::Create() {
   if (!QCoreApplication::instance())
-    throw EncoderError("The encoder cannot be created: the application's event loop does not exist.");
+    throw EOleException("The encoder cannot be created: the application's event loop does not exist.");
   CheckMediaFramework();
   return std::make_unique<StreamingEncoder>(CurrentCaptureDeviceCatalog());
 }

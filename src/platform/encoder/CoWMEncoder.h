@@ -8,7 +8,7 @@ namespace vc::platform {
 // Creates encoder objects.
 class CoWMEncoder {
  public:
-  // A new encoder object; raises EncoderError when the media framework or
+  // A new encoder object; raises EOleException when the media framework or
   // one of the elements the encoder needs is not installed, or when there is
   // no Qt application to report through.
   static std::unique_ptr<IWMEncoder2> Create();

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <pugixml.hpp>
 
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 
 namespace vc::platform {
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* kVideoMajorType = "{73646976-0000-0010-8000-00AA00389B71}"
 constexpr const char* kRollToNext = "WMENC_SOURCEGROUP_AUTOROLLOVER_TO_NEXT";
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
-  throw EncoderError("The encoder configuration \"" + path + "\" cannot be used: " + what + ".");
+  throw EOleException("The encoder configuration \"" + path + "\" cannot be used: " + what + ".");
 }
 
 std::optional<long long> ParseInteger(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "platform/encoder/FileGroupPlayer.h"
 
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 #include "platform/encoder/GstElements.h"
 
 namespace vc::platform {
@@ -50,7 +50,7 @@ void FileGroupPlayer::Halt() { gst_element_set_state(playbin_, GST_STATE_NULL); 
 
 std::string FileGroupPlayer::UriOf(const std::string& path) {
   gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
-  if (!uri) throw EncoderError("The file \"" + path + "\" cannot be played.");
+  if (!uri) throw EOleException("The file \"" + path + "\" cannot be played.");
   std::string text = uri;
   g_free(uri);
   return text;

@@ -1,12 +1,12 @@
 #include "platform/encoder/GstElements.h"
 
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 
 namespace vc::platform {
 
 GstElement* MakeElement(const char* factory) {
   GstElement* element = gst_element_factory_make(factory, nullptr);
-  if (!element) throw EncoderError(std::string("The GStreamer element \"") + factory + "\" is not installed.");
+  if (!element) throw EOleException(std::string("The GStreamer element \"") + factory + "\" is not installed.");
   return element;
 }
 
@@ -28,7 +28,7 @@ void AddAndLink(GstBin* bin, std::initializer_list<GstElement*> chain) {
       std::string text = std::string("The media formats of ") + from + " and " + to + " do not fit together.";
       g_free(from);
       g_free(to);
-      throw EncoderError(text);
+      throw EOleException(text);
     }
     previous = element;
   }

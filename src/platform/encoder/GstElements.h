@@ -6,7 +6,7 @@
 
 namespace vc::platform {
 
-// Small helpers for building pipelines; each raises EncoderError on failure.
+// Small helpers for building pipelines; each raises EOleException on failure.
 GstElement* MakeElement(const char* factory);
 GstElement* MakeCapsFilter(const std::string& caps);
 // Adds the elements to the bin and links them in order.

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 
 namespace vc::platform {
 namespace {
@@ -57,7 +57,7 @@ std::string HeaderValue(const std::string& head, const std::string& name) {
 HttpPushSession::HttpPushSession(PublishTarget target, Listener listener, Limits limits)
     : target_(std::move(target)), listener_(std::move(listener)), limits_(limits) {
   wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (wakeFd_ < 0) throw EncoderError(std::string("Cannot prepare the push: ") + std::strerror(errno));
+  if (wakeFd_ < 0) throw EOleException(std::string("Cannot prepare the push: ") + std::strerror(errno));
   thread_ = std::thread([this] { run(); });
 }
 
@@ -102,7 +102,7 @@ void HttpPushSession::run() {
   try {
     stream();
   } catch (const Abandoned&) {
-  } catch (const EncoderError& error) {
+  } catch (const EOleException& error) {
     closeSocket();
     listener_.failed(error.what());
   }
@@ -110,7 +110,7 @@ void HttpPushSession::run() {
 }
 
 void HttpPushSession::fail(const std::string& what) {
-  throw EncoderError("The push to " + url() + " failed: " + what + ".");
+  throw EOleException("The push to " + url() + " failed: " + what + ".");
 }
 
 void HttpPushSession::stream() {

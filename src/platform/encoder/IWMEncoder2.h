@@ -2,14 +2,14 @@
 #include <cstdint>
 
 #include "platform/core/Text.h"
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 #include "platform/encoder/EncoderRunState.h"
 
 namespace vc::platform {
 
 // The encoder object that the console drives: it captures the sources that a
 // configuration document names, encodes them and pushes the stream to the
-// document's publishing point. Every operation raises EncoderError on failure.
+// document's publishing point. Every operation raises EOleException on failure.
 // Used from the user-interface thread only; the engine's threads stay inside
 // and reach the object through the Qt event loop.
 class IWMEncoder2 {

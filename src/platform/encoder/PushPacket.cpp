@@ -1,12 +1,12 @@
 #include "platform/encoder/PushPacket.h"
 
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 
 namespace vc::platform {
 namespace {
 
 Bytes Frame(char type, std::size_t length) {
-  if (length > kMaxPushPayload) throw EncoderError("A media packet is too large to be pushed to the server.");
+  if (length > kMaxPushPayload) throw EOleException("A media packet is too large to be pushed to the server.");
   Bytes packet{'$', static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(length & 0xFF),
                static_cast<std::uint8_t>(length >> 8)};
   packet.reserve(kPushFramingSize + length);

@@ -12,14 +12,14 @@ StreamingEncoder::StreamingEncoder(std::shared_ptr<CaptureDeviceCatalog> devices
 StreamingEncoder::~StreamingEncoder() { releaseRun(); }
 
 void StreamingEncoder::Load(const UnicodeString& path) {
-  if (running()) throw EncoderError("A configuration cannot be loaded while the encoder runs.");
+  if (running()) throw EOleException("A configuration cannot be loaded while the encoder runs.");
   config_.reset();
   config_ = ReadEncoderConfig(QFile::encodeName(path).toStdString());
 }
 
 void StreamingEncoder::Start() {
-  if (!config_) throw EncoderError("The encoder cannot start: no configuration is loaded.");
-  if (running()) throw EncoderError("The encoder is already running.");
+  if (!config_) throw EOleException("The encoder cannot start: no configuration is loaded.");
+  if (running()) throw EOleException("The encoder is already running.");
   releaseRun();
   unsigned run = ++run_;
   error_.clear();
@@ -40,7 +40,7 @@ void StreamingEncoder::Start() {
             [this, run](const std::string& text) { post(run, [this, text] { fail("The encoding failed: " + text); }); },
             [this, run] { post(run, [this] { Stop(); }); }});
     pipeline_->Play();
-  } catch (const EncoderError& error) {
+  } catch (const EOleException& error) {
     releaseRun();
     state_ = kEncoderStopped;
     error_ = QString::fromStdString(error.what());

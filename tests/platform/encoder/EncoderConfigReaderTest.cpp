@@ -4,7 +4,7 @@
 
 #include "platform/encoder/EncoderConfigReader.h"
 #include "platform/encoder/EncoderDocuments.h"
-#include "platform/encoder/EncoderError.h"
+#include "platform/encoder/EOleException.h"
 
 namespace vc::platform {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(EncoderConfigReaderTest, RaisesAClearErrorForADocumentItCannotUse) {
     try {
       ReadEncoderConfig(path);
       ADD_FAILURE() << "no error";
-    } catch (const EncoderError& error) {
+    } catch (const EOleException& error) {
       EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
       EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
@@ -134,12 +134,12 @@ TEST_F(EncoderConfigReaderTest, AMissingDocumentSaysSo) {
       {
         try {
           ReadEncoderConfig(folder_.path().toStdString() + "/none.xml");
-        } catch (const EncoderError& error) {
+        } catch (const EOleException& error) {
           EXPECT_NE(std::string(error.what()).find("does not exist"), std::string::npos);
           throw;
         }
       },
-      EncoderError);
+      EOleException);
 }
 
 }  // namespace

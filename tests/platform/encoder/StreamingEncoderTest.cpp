@@ -233,7 +233,7 @@ TEST_F(StreamingEncoderTest, AMissingDeviceRaisesAtStart) {
     try {
       encoder->Start();
       ADD_FAILURE() << "no error";
-    } catch (const EncoderError& error) {
+    } catch (const EOleException& error) {
       EXPECT_EQ(std::string(error.what()), c.says);
     }
     EXPECT_EQ(encoder->RunState(), kEncoderStopped);
@@ -246,18 +246,18 @@ TEST_F(StreamingEncoderTest, OperationsOutOfTurnRaiseOrDoNothing) {
   TestPushServer server;
   auto encoder = CoWMEncoder::Create();
   EXPECT_EQ(encoder->RunState(), kEncoderStopped);
-  EXPECT_THROW(encoder->Start(), EncoderError);  // nothing loaded
+  EXPECT_THROW(encoder->Start(), EOleException);  // nothing loaded
   encoder->Stop();                               // nothing to stop
   encoder->Reset();
-  EXPECT_THROW(encoder->Load(QString::fromStdString(document("<nonsense"))), EncoderError);
-  EXPECT_THROW(encoder->Start(), EncoderError);  // the bad document left nothing loaded
+  EXPECT_THROW(encoder->Load(QString::fromStdString(document("<nonsense"))), EOleException);
+  EXPECT_THROW(encoder->Start(), EOleException);  // the bad document left nothing loaded
 
   std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone,
                                                    target(server.port())));
   encoder->Load(QString::fromStdString(path));
   encoder->Start();
-  EXPECT_THROW(encoder->Start(), EncoderError);
-  EXPECT_THROW(encoder->Load(QString::fromStdString(path)), EncoderError);
+  EXPECT_THROW(encoder->Start(), EOleException);
+  EXPECT_THROW(encoder->Load(QString::fromStdString(path)), EOleException);
   encoder->Stop();  // before the server answered: stops at once
   EXPECT_EQ(encoder->RunState(), kEncoderStopped);
 }
