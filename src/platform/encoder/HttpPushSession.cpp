@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/encoder/AsfDataPacket.h"
 #include "platform/encoder/EOleException.h"
 
 namespace vc::platform {
@@ -179,6 +180,7 @@ bool HttpPushSession::takeNext(Bytes& packet) {
   packet = std::move(packets_.front());
   packets_.pop_front();
   queuedBytes_ -= packet.size();
+  StripAsfPadding(packet);
   packet = PushDataPacket(packet);
   return true;
 }

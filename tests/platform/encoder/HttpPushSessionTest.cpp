@@ -46,6 +46,13 @@ PublishTarget Target(std::uint16_t port) { return {"127.0.0.1", "radio", port}; 
 
 Bytes Filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
 
+// A data packet without a padding field, so the push sends it as it is.
+Bytes DataPacket(std::uint8_t value) {
+  Bytes packet(4800, value);
+  packet[0] = 0x40;
+  return packet;
+}
+
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   while (!done()) {
@@ -62,7 +69,7 @@ TEST(HttpPushSessionTest, SetsUpThenPushesHeaderAndPacketsAcrossSeveralBodies) {
   limits.bodyLength = 12000;  // room for two packets a body
   HttpPushSession session(Target(server.port()), events.listener(), limits);
   session.PushHeader(Filled(600, 0xAA));
-  for (std::uint8_t i = 0; i < 10; ++i) session.PushData(Filled(4800, i));
+  for (std::uint8_t i = 0; i < 10; ++i) session.PushData(DataPacket(i));
   EXPECT_EQ(events.waitFor("streaming", 5s), "streaming");
   session.Finish();
   EXPECT_EQ(events.waitFor("finished", 5s), "finished");
@@ -79,7 +86,7 @@ TEST(HttpPushSessionTest, SetsUpThenPushesHeaderAndPacketsAcrossSeveralBodies) {
   }
   EXPECT_EQ(received.asfHeader, Filled(600, 0xAA));
   ASSERT_EQ(received.dataPackets.size(), 10u);
-  for (std::uint8_t i = 0; i < 10; ++i) EXPECT_EQ(received.dataPackets[i], Filled(4800, i));
+  for (std::uint8_t i = 0; i < 10; ++i) EXPECT_EQ(received.dataPackets[i], DataPacket(i));
   EXPECT_GT(received.fillerBytes, 0u);
 }
 

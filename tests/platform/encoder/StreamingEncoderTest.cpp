@@ -152,6 +152,12 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
     EXPECT_GT(facts.audioKbps, 12);
     EXPECT_LT(facts.audioKbps, 64);
     RecordProperty(std::string(c.name) + " video kbps", std::to_string(facts.videoKbps));
+    // Packets go without their padding: the push carries little besides the media.
+    std::size_t pushed = 0;
+    for (const auto& packet : server.received().dataPackets) pushed += packet.size();
+    double pushedKbps = pushed * 8 / 1000.0 / facts.seconds;
+    EXPECT_LT(pushedKbps, (facts.videoKbps + facts.audioKbps) * 1.3);
+    RecordProperty(std::string(c.name) + " pushed kbps", std::to_string(pushedKbps));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/encoder/TestPushServer.h"
 
+#include "platform/encoder/AsfDataPacket.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <list>
 #include <stdexcept>
 
@@ -26,6 +29,16 @@ std::string Header(const std::string& head, const std::string& name) {
   if (at == std::string::npos) return {};
   std::size_t start = at + name.size() + 4;
   return head.substr(start, head.find("\r\n", start) - start);
+}
+
+// The minimum data packet size of the header's file properties object.
+std::size_t PacketSizeOf(const TestPushServer::Bytes& header) {
+  static const std::uint8_t kFilePropertiesId[] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                                   0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+  auto at = std::search(header.begin(), header.end(), std::begin(kFilePropertiesId), std::end(kFilePropertiesId));
+  constexpr std::size_t kMinPacketSizeAt = 92;
+  if (header.end() - at < static_cast<long>(kMinPacketSizeAt + 4)) return 0;
+  return platform::ReadLittleEndian(header, static_cast<std::size_t>(at - header.begin()) + kMinPacketSizeAt, 4);
 }
 
 }  // namespace
@@ -68,10 +81,25 @@ TestPushServer::Received TestPushServer::received() const {
   return received_;
 }
 
+// A push may send data packets without their padding; a file holds them at
+// the header's fixed packet size again.
 TestPushServer::Bytes TestPushServer::asfFile() const {
   std::lock_guard lock(mutex_);
   Bytes file = received_.asfHeader;
-  for (const Bytes& packet : received_.dataPackets) file.insert(file.end(), packet.begin(), packet.end());
+  std::size_t packetSize = PacketSizeOf(received_.asfHeader);
+  for (Bytes packet : received_.dataPackets) {
+    auto fields = platform::FindAsfPacketLengthFields(packet);
+    if (fields && fields->paddingSize && packet.size() < packetSize) {
+      std::uint32_t padding = platform::ReadLittleEndian(packet, fields->paddingAt, fields->paddingSize);
+      padding += static_cast<std::uint32_t>(packetSize - packet.size());
+      platform::WriteLittleEndian(packet, fields->paddingAt, fields->paddingSize, padding);
+      if (fields->packetLengthSize)
+        platform::WriteLittleEndian(packet, fields->packetLengthAt, fields->packetLengthSize,
+                                    static_cast<std::uint32_t>(packetSize));
+      packet.resize(packetSize, 0);
+    }
+    file.insert(file.end(), packet.begin(), packet.end());
+  }
   return file;
 }
 

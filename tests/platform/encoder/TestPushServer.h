@@ -37,7 +37,7 @@ class TestPushServer {
   // Drops every connection at once (reset) and stops listening, like a killed server.
   void Kill();
   Received received() const;
-  // The header and the data packets as an ASF file.
+  // The header and the data packets as an ASF file, each packet at the header's size again.
   Bytes asfFile() const;
 
  private:
