@@ -4,6 +4,11 @@
 #include "platform/encoder/GstElements.h"
 
 namespace vc::platform {
+namespace {
+
+constexpr guint kPlayVideoAndAudio = 0x3;  // playbin's "video" and "audio" flags, no subtitles
+
+}  // namespace
 
 FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, const std::string& channel, Listener listener)
     : listener_(std::move(listener)) {
@@ -12,7 +17,7 @@ FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, const std::string&
     rollsOver_.push_back(group.rollsOverToNext);
   }
   const EncodingProfile& profile = config.profile;
-  playbin_ = MakeElement("playbin3");
+  playbin_ = MakeElement("playbin");
   gst_object_ref_sink(playbin_);
   GstElement* videoSink = MakeElement("intervideosink");
   GstElement* audioSink = MakeElement("interaudiosink");
@@ -29,8 +34,8 @@ FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, const std::string&
        MakeCapsFilter("audio/x-raw,format=S16LE,layout=interleaved,rate=" + std::to_string(profile.sampleRate) +
                       ",channels=" + std::to_string(profile.channels)),
        audioSink});
-  g_object_set(playbin_, "video-sink", videoBin, "audio-sink", audioBin, "uri", uris_.front().c_str(), nullptr);
-  g_signal_connect(playbin_, "about-to-finish", G_CALLBACK(OnAboutToFinish), this);
+  g_object_set(playbin_, "video-sink", videoBin, "audio-sink", audioBin, "flags", kPlayVideoAndAudio, "uri",
+               uris_.front().c_str(), nullptr);
   GstBus* bus = gst_element_get_bus(playbin_);
   gst_bus_set_sync_handler(bus, reinterpret_cast<GstBusSyncHandler>(OnBusMessage), this, nullptr);
   gst_object_unref(bus);
@@ -44,9 +49,20 @@ FileGroupPlayer::~FileGroupPlayer() {
   gst_object_unref(playbin_);
 }
 
-void FileGroupPlayer::Play() { gst_element_set_state(playbin_, GST_STATE_PLAYING); }
+void FileGroupPlayer::Play() {
+  if (!sequencer_.joinable()) sequencer_ = std::thread([this] { sequence(); });
+  gst_element_set_state(playbin_, GST_STATE_PLAYING);
+}
 
-void FileGroupPlayer::Halt() { gst_element_set_state(playbin_, GST_STATE_NULL); }
+void FileGroupPlayer::Halt() {
+  {
+    std::lock_guard lock(mutex_);
+    halting_ = true;
+    changed_.notify_all();
+  }
+  if (sequencer_.joinable()) sequencer_.join();
+  gst_element_set_state(playbin_, GST_STATE_NULL);
+}
 
 std::string FileGroupPlayer::UriOf(const std::string& path) {
   gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
@@ -56,19 +72,30 @@ std::string FileGroupPlayer::UriOf(const std::string& path) {
   return text;
 }
 
-void FileGroupPlayer::OnAboutToFinish(GstElement* playbin, FileGroupPlayer* self) {
-  std::size_t current = self->current_;
-  if (!self->rollsOver_[current]) return;
-  std::size_t next = (current + 1) % self->uris_.size();
-  self->current_ = next;
-  g_object_set(playbin, "uri", self->uris_[next].c_str(), nullptr);
+void FileGroupPlayer::sequence() {
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return fileEnded_ || halting_; });
+      if (halting_) return;
+      fileEnded_ = false;
+    }
+    if (!rollsOver_[current_]) return listener_.ended();
+    current_ = (current_ + 1) % uris_.size();
+    gst_element_set_state(playbin_, GST_STATE_READY);
+    g_object_set(playbin_, "uri", uris_[current_].c_str(), nullptr);
+    gst_element_set_state(playbin_, GST_STATE_PLAYING);
+  }
 }
 
 GstBusSyncReply FileGroupPlayer::OnBusMessage(GstBus*, GstMessage* message, FileGroupPlayer* self) {
-  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
     self->listener_.failed("A file of the list cannot be played: " + ErrorText(message));
-  else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS)
-    self->listener_.ended();
+  } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
+    std::lock_guard lock(self->mutex_);
+    self->fileEnded_ = true;
+    self->changed_.notify_all();
+  }
   gst_message_unref(message);  // a handler that drops a message owns it
   return GST_BUS_DROP;
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <gst/gst.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/encoder/EncoderConfig.h"
@@ -12,9 +14,10 @@ namespace vc::platform {
 
 // Plays the file groups one after the other into a pair of inter channels
 // that a long-lived encoding pipeline reads, so that a change of file never
-// restarts the stream. A group that rolls over hands over to the next one;
-// after the last group the first plays again. A group that does not roll over
-// ends the playing.
+// restarts the stream (while the next file opens, the encoder repeats the last
+// picture and hears silence). A group that rolls over hands over to the next
+// one; after the last group the first plays again. A group that does not roll
+// over ends the playing.
 class FileGroupPlayer {
  public:
   struct Listener {
@@ -31,15 +34,23 @@ class FileGroupPlayer {
   void Halt();
 
  private:
-  static void OnAboutToFinish(GstElement* playbin, FileGroupPlayer* self);
   static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, FileGroupPlayer* self);
   static std::string UriOf(const std::string& path);
+  // Changes files on a thread of its own: a player cannot change its state
+  // from its own streaming threads.
+  void sequence();
 
   std::vector<std::string> uris_;
   std::vector<bool> rollsOver_;
-  std::atomic<std::size_t> current_{0};
+  std::size_t current_ = 0;
   Listener listener_;
   GstElement* playbin_ = nullptr;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool fileEnded_ = false;
+  bool halting_ = false;
+  std::thread sequencer_;
 };
 
 }  // namespace vc::platform

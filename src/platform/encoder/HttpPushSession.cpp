@@ -185,16 +185,57 @@ bool HttpPushSession::takeNext(Bytes& packet) {
   return true;
 }
 
+// A name look-up cannot be interrupted: it runs on a helper thread of its own,
+// so that abandoning the push never waits for a slow name server. An address
+// written as numbers needs no look-up.
+std::shared_ptr<addrinfo> HttpPushSession::resolve() {
+  struct Lookup {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    int result = 0;
+    addrinfo* found = nullptr;
+    ~Lookup() {
+      if (found) freeaddrinfo(found);
+    }
+  };
+  auto lookup = std::make_shared<Lookup>();
+  auto run = [lookup, host = target_.server, port = std::to_string(target_.port)](int flags) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
+    addrinfo* found = nullptr;
+    int result = getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+    std::lock_guard lock(lookup->mutex);
+    lookup->result = result;
+    lookup->found = found;
+    lookup->finished = true;
+    lookup->done.notify_all();
+  };
+  run(AI_NUMERICHOST);
+  if (lookup->result != 0) {
+    lookup->finished = false;
+    std::thread(run, 0).detach();
+    auto deadline = Clock::now() + limits_.answerTimeout;
+    std::unique_lock lock(lookup->mutex);
+    while (!lookup->done.wait_for(lock, std::chrono::milliseconds(100), [&] { return lookup->finished; })) {
+      {
+        std::lock_guard state(mutex_);
+        if (abandoning_) throw Abandoned{};
+      }
+      if (Clock::now() > deadline) fail("the server name cannot be resolved in time");
+    }
+  }
+  if (lookup->result != 0)
+    fail("the server name cannot be resolved (" + std::string(gai_strerror(lookup->result)) + ")");
+  return std::shared_ptr<addrinfo>(lookup, lookup->found);
+}
+
 void HttpPushSession::connectToServer() {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  int resolved = getaddrinfo(target_.server.c_str(), std::to_string(target_.port).c_str(), &hints, &found);
-  if (resolved != 0) fail("the server name cannot be resolved (" + std::string(gai_strerror(resolved)) + ")");
-  std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+  std::shared_ptr<addrinfo> addresses = resolve();
   std::string lastError = "no address";
-  for (addrinfo* address = found; address && socket_ < 0; address = address->ai_next) {
+  for (addrinfo* address = addresses.get(); address && socket_ < 0; address = address->ai_next) {
     socket_ = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
     if (socket_ < 0) continue;
     setsockopt(socket_, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);

@@ -1,9 +1,12 @@
 #pragma once
+#include <netdb.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -57,6 +60,7 @@ class HttpPushSession {
 
   void run();
   void stream();
+  std::shared_ptr<addrinfo> resolve();
   void connectToServer();
   Response request(const std::string& contentType, const std::string& body);
   void startBody();

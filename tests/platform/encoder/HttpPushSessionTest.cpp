@@ -128,6 +128,14 @@ TEST(HttpPushSessionTest, ReportsEveryWayThePushCanFail) {
   }
 }
 
+TEST(HttpPushSessionTest, AHostNameIsLookedUpAndEachOfItsAddressesTried) {
+  TestPushServer server;  // on 127.0.0.1 only, while localhost may come first as ::1
+  Events events;
+  HttpPushSession session({"localhost", "radio", server.port()}, events.listener());
+  session.PushHeader(Filled(100, 1));
+  EXPECT_EQ(events.waitFor("streaming", 5s), "streaming");
+}
+
 TEST(HttpPushSessionTest, ANameWithoutServerIsRefusedAtOnce) {
   std::uint16_t port;
   { port = TestPushServer().port(); }  // a port that nobody listens on now
