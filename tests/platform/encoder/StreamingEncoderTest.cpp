@@ -270,17 +270,26 @@ TEST_F(StreamingEncoderTest, OperationsOutOfTurnRaiseOrDoNothing) {
 
 TEST_F(StreamingEncoderTest, ObjectsReleasedWithoutStopLeaveNoThreadsOrDescriptors) {
   TestPushServer server;
-  std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone,
-                                                   target(server.port())));
-  auto cycle = [&] {
+  std::string file = dir() + "/one.ogg";
+  test::MakeMediaFile(file, 1.0, 0);
+  std::string devices = test::WriteFile(dir(), "devices.xml", test::DeviceDocument(0, FakeCaptureHardware::kCamera,
+                                                                                   FakeCaptureHardware::kMicrophone,
+                                                                                   target(server.port())));
+  std::string files = test::WriteFile(dir(), "files.xml", test::FileDocument(0, {file, file}, target(server.port())));
+  auto cycle = [&](const std::string& path) {
     auto encoder = started(path);
     EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
   };
-  cycle();  // the media framework's own lasting threads and files start here
+  // The media framework's own lasting threads and files start here.
+  cycle(devices);
+  cycle(files);
   RunEventsUntil([] { return false; }, 200ms);
   std::size_t threads = EntriesIn("/proc/self/task");
   std::size_t descriptors = EntriesIn("/proc/self/fd");
-  for (int i = 0; i < 4; ++i) cycle();
+  for (int i = 0; i < 3; ++i) {
+    cycle(devices);
+    cycle(files);
+  }
   RunEventsUntil([] { return false; }, 200ms);
   EXPECT_LE(EntriesIn("/proc/self/task"), threads);
   EXPECT_EQ(EntriesIn("/proc/self/fd"), descriptors);
