@@ -161,6 +161,16 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
   }
 }
 
+TEST_F(StreamingEncoderTest, AGroupWithOneSourceStreamsThatOneAlone) {
+  for (auto [video, audio] : {std::pair{FakeCaptureHardware::kCamera, ""}, std::pair{"", FakeCaptureHardware::kMicrophone}}) {
+    SCOPED_TRACE(video);
+    TestPushServer server;
+    auto encoder = started(document(test::DeviceDocument(0, video, audio, target(server.port()))));
+    EXPECT_TRUE(RunEventsUntil([&] { return !server.received().dataPackets.empty(); }, 5s));
+    EXPECT_EQ(encoder->RunState(), kEncoderRunning);
+  }
+}
+
 TEST_F(StreamingEncoderTest, AKilledServerStopsTheEncoderAndANewObjectRunsWhenItReturns) {
   auto server = std::make_unique<TestPushServer>();
   std::uint16_t port = server->port();
