@@ -18,7 +18,8 @@ namespace {
 // so the table always holds what the operator sees.
 class ButtonEditDelegate : public QStyledItemDelegate {
  public:
-  explicit ButtonEditDelegate(TcxGridDBColumn* column, QObject* parent) : QStyledItemDelegate(parent), column_(column) {}
+  explicit ButtonEditDelegate(TcxGridDBColumn* column, QObject* parent)
+      : QStyledItemDelegate(parent), column_(column) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
     auto* frame = new QWidget(parent);
@@ -59,10 +60,7 @@ class ButtonEditDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-const TMetaClass& TcxGrid::StaticClass() {
-  static const TMetaClass cls("TcxGrid", &TWinControl::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGrid, TWinControl)
 
 TcxGrid::TcxGrid(TComponent* owner) : TWinControl(owner, new QTableView) {
   SetBounds(0, 0, 250, 200);
@@ -116,9 +114,9 @@ void TcxGrid::Rebind() {
 void TcxGrid::ShowOptions() {
   QTableView* table = Table();
   table->setEditTriggers(view_ != nullptr && view_->Editing() ? QAbstractItemView::AllEditTriggers
-                                                               : QAbstractItemView::NoEditTriggers);
+                                                              : QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(view_ != nullptr && view_->CellSelect() ? QAbstractItemView::SelectItems
-                                                                       : QAbstractItemView::SelectRows);
+                                                                      : QAbstractItemView::SelectRows);
   if (model_ == nullptr) return;
   TDataSet* dataSet = model_->DataSet();
   for (int field = 0; dataSet != nullptr && field < dataSet->FieldCount(); ++field) {
