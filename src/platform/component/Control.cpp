@@ -62,6 +62,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
   ApplyVisible();
+  if (parent_ != nullptr) parent_->ChildBoundsChanged();
 }
 
 void TControl::ApplyVisible() {

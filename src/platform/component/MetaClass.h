@@ -9,6 +9,9 @@
 
 namespace vc::platform {
 
+// String stands for the class library's long ANSI string properties (captions,
+// hints, texts): read and written here as UTF-16 text. Object: a property that
+// holds an object (a font, an editor's properties, a string list, a collection).
 enum class TPropKind { String, Object };
 
 // One published property: its name, kind and access. A string property

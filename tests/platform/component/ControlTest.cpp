@@ -251,6 +251,8 @@ TEST_F(ControlTest, AScrollBoxScrollsOverItsControls) {
   group->SetBounds(10, 600, 600, 200);
   EXPECT_EQ(group->Widget()->parentWidget(), box->ClientWidget());
   EXPECT_EQ(box->ClientWidget()->height(), 800);
+  group->Hide();
+  EXPECT_EQ(box->ClientWidget()->height(), 0) << "hidden controls take no room";
   EXPECT_EQ(static_cast<QScrollArea*>(box->Widget())->verticalScrollBar()->singleStep(), 5);
 }
 
