@@ -155,7 +155,7 @@ void TcxGrid::ShowCurrentRow() {
 // The operator picked a row: the table moves there (storing or dropping a
 // pending row first); when that is refused the grid goes back to the table's row.
 void TcxGrid::RowChosen(int row) {
-  if (syncing_ || model_ == nullptr || model_->DataSet() == nullptr) return;
+  if (syncing_ || row < 0 || model_ == nullptr || model_->DataSet() == nullptr) return;
   TDataSet* dataSet = model_->DataSet();
   if (row == dataSet->RecNo() - 1) return;
   RunFromEvent([dataSet, row] { dataSet->SetRecNo(row + 1); });
