@@ -25,10 +25,7 @@ BroadcastTrayIcon::Frames AnimationFrames() {
 
 }  // namespace
 
-const TMetaClass& TfrmPrincipal::StaticClass() {
-  static const TMetaClass cls("TfrmPrincipal", &TForm::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TfrmPrincipal, TForm)
 
 TfrmPrincipal::TfrmPrincipal(TComponent* owner) : TForm(owner) {
   RegisterArtwork();

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include "MainWindowFixture.h"
+#include "platform/component/Collection.h"
 #include "platform/component/MetaClass.h"
 
 namespace vc::test {
@@ -53,6 +54,56 @@ TEST_F(MainWindowTest, ComponentsAreFoundByNameWithoutRegardToCaseAndHaveTheirKi
     const TComponent* component = form->FindComponent(QString::fromLatin1(c.name));
     ASSERT_NE(component, nullptr) << c.name;
     EXPECT_EQ(component->ClassName(), c.className) << c.name;
+  }
+}
+
+// Follows a property path ("Caption", "Font.Name", "Properties.Items<1>.Caption")
+// from a component to the string property it ends at; none when it ends elsewhere.
+const TPropInfo* StringPropertyAt(TObject* object, const QString& path, TObject** holder) {
+  const QStringList parts = path.split(QLatin1Char('.'));
+  for (qsizetype i = 0; object != nullptr && i < parts.size(); ++i) {
+    const QString name = parts[i].section(QLatin1Char('<'), 0, 0);
+    const TPropInfo* property = object->ClassType().FindProperty(name);
+    if (property == nullptr) return nullptr;
+    if (i == parts.size() - 1) {
+      *holder = object;
+      return property->Kind() == TPropKind::String ? property : nullptr;
+    }
+    object = property->GetObjectProp(*object);
+    if (parts[i].contains(QLatin1Char('<')))
+      object = static_cast<TCollection*>(object)->Items(parts[i].section(QLatin1Char('<'), 1).chopped(1).toInt());
+  }
+  return nullptr;
+}
+
+TEST_F(MainWindowTest, TextsAreWritableStringPropertiesThatALanguageFileCanAddress) {
+  const struct {
+    const char* component;
+    const char* path;
+    const char16_t* value;
+  } cases[] = {
+      {"frmPrincipal", "Caption", u"Vistacast"},
+      {"BAtivar", "Hint", u"Transmitir"},
+      {"BCarregar", "Caption", u"Carregar"},
+      {"LStatus", "Caption", u"Desconectado"},
+      {"lblParar", "Caption", u"Parar Transmissão"},
+      {"MenuOcultar_Restaurar", "Caption", u"Ocultar"},
+      {"GroupBoxMode", "Caption", u"Modo"},
+      {"RadioButtonTV", "Caption", u"TV"},
+      {"RadioGroupInputType", "Properties.Items<1>.Caption", u"Antena"},
+      {"grdCadArquivosDadosArquivo", "Caption", u"Endereço do arquivo"},
+      {"dlgAbrirArquivo", "Title", u"Abrir arquivo de vídeo"},
+      {"LabelConfiguracaoArq", "Caption", u"Configurações"},
+  };
+  for (const auto& c : cases) {
+    const QString component = QString::fromLatin1(c.component);
+    TObject* target = component.compare(form->Name(), Qt::CaseInsensitive) == 0 ? form : form->FindComponent(component);
+    ASSERT_NE(target, nullptr) << c.component;
+    TObject* holder = nullptr;
+    const TPropInfo* property = StringPropertyAt(target, QString::fromLatin1(c.path), &holder);
+    ASSERT_NE(property, nullptr) << c.component << "-" << c.path;
+    EXPECT_TRUE(property->IsWritable()) << c.component << "-" << c.path;
+    EXPECT_EQ(property->GetStrProp(*holder), QString::fromUtf16(c.value)) << c.component << "-" << c.path;
   }
 }
 

@@ -46,10 +46,7 @@ class FormDragger : public QObject {
   QPoint grabOffset_;
 };
 
-const TMetaClass& TdxfShapedForm::StaticClass() {
-  static const TMetaClass cls("TdxfShapedForm", &TComponent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TdxfShapedForm, TComponent)
 
 TdxfShapedForm::TdxfShapedForm(TCustomForm* owner)
     : TComponent(owner), form_(owner), dragger_(std::make_unique<FormDragger>(owner->Widget())) {
