@@ -1,7 +1,11 @@
 #pragma once
 // The main window: owner of every component the program uses, from the
-// program's start to its end. Its components are created in the design
-// files (TfrmPrincipalDesign*.cpp), its handlers live beside their concern.
+// program's start to its end. Its components and their design values are
+// made in TfrmPrincipalDesign.cpp and TfrmPrincipalSettingsDesign.cpp; its
+// life (creation, close, destruction, session end, tray messages, exceptions)
+// is TfrmPrincipal.cpp. Handlers of another concern go in a file of their own
+// (TfrmPrincipal<Concern>.cpp), stay a few lines that call focused classes,
+// and are attached to their components in ConnectEvents().
 #include <QRect>
 #include <functional>
 #include <memory>
