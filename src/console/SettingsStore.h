@@ -1,0 +1,50 @@
+#pragma once
+// The settings file "Vistacast.ini" beside the program: read into the main
+// window's settings fields and the file list, and written back from them.
+#include "console/FileListTable.h"
+#include "console/SettingsFields.h"
+
+namespace vc::platform {
+class IniDocument;
+}
+
+namespace vc::console {
+
+inline constexpr char16_t kSettingsFileName[] = u"Vistacast.ini";
+inline constexpr char16_t kConfigSection[] = u"Config";
+inline constexpr char16_t kSourceSection[] = u"Fonte";
+
+// The settings file's full path, in the program's folder.
+UnicodeString SettingsFilePath();
+
+class SettingsStore {
+ public:
+  SettingsStore(TSettingsFields& fields, FileListTable& files);
+
+  // Reads the file (writing the default one first when there is none) into
+  // the fields and FProfile, and for the file list source rebuilds the list.
+  void LoadSettings();
+
+  // Replaces the file by one written from the fields and, for the file list
+  // source, the list. The new file is built whole before anything is written
+  // and then put in place at once: a failure, a crash or a row edit that the
+  // file list refuses leaves the old file as it was. A failed write raises
+  // the INI file's write error.
+  void SaveSettings();
+
+  // Writes the default file when no settings file exists.
+  void WriteDefaultSettings();
+
+ private:
+  void readConfig(const platform::IniDocument& ini);
+  void readSource(const platform::IniDocument& ini);
+  void readFileList(const platform::IniDocument& ini);
+  void writeConfig(platform::IniDocument& ini) const;
+  void writeSource(platform::IniDocument& ini);
+  void writeFileList(platform::IniDocument& ini);
+
+  TSettingsFields& fields_;
+  FileListTable& files_;
+};
+
+}  // namespace vc::console
