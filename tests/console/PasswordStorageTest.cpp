@@ -16,7 +16,7 @@ namespace {
 QString fromBytes(std::initializer_list<int> bytes) {
   AnsiString text;
   for (const int b : bytes) text.push_back(static_cast<char>(b));
-  return vc::AnsiToUnicode(text);
+  return vc::FromAnsi(text);
 }
 
 class StoredPassword : public ::testing::Test {
@@ -74,8 +74,8 @@ TEST_F(StoredPassword, EveryByteValueComesBackAtEitherEndAndInTheMiddle) {
 TEST_F(StoredPassword, LinesThatCarryTheScrambledFormKeepIt) {
   // Typed passwords are written exactly as scrambled, so such files read both ways.
   for (const char* typed : {"secret", "P4ss w0rd!", "\"quoted\"", " ", "a'b\"c=d;e[f]", "\xE7\xE3o"}) {
-    const QString password = vc::AnsiToUnicode(typed);
-    const AnsiString scrambled = vc::UnicodeToAnsi(ScramblePassword(password, kPasswordScrambleKey));
+    const QString password = vc::FromAnsi(typed);
+    const AnsiString scrambled = vc::ToAnsi(ScramblePassword(password, kPasswordScrambleKey));
     EXPECT_EQ(throughFile(password), password) << typed;
     EXPECT_EQ(passwordLine(), QByteArray::fromStdString(scrambled)) << typed;
     writePartWay(QByteArray::fromStdString(scrambled));

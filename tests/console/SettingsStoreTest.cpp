@@ -18,7 +18,7 @@ using namespace vc::console;
 
 namespace {
 const QByteArray kDefaultFile =
-    "[Config]\r\nsNome=\r\nsUsuario=\r\nsSenha=\r\nsServidor=vistacast.com.br\r\nsKbps=109\r\n"
+    "[Config]\r\nsNome=\r\nsUsuario=\r\nsSenha=\r\nsServidor=vistacast.net\r\nsKbps=109\r\n"
     "iSomAtivo=1\r\niVideoAtivo=1\r\nsAutoTransmitir=N\r\nsTipoEntradaDados=A\r\niIdioma=-1\r\n"
     "[Fonte]\r\niNoArquivos=-1\r\n";
 

@@ -1,15 +1,15 @@
 #pragma once
-// The single-byte code page of the program's files (Windows-1252). Every byte
-// has one character and back, so bytes read and written again stay as they
-// were; the five bytes the code page leaves undefined stand for the control
-// characters of the same value.
 #include "platform/core/Text.h"
 
 namespace vc {
 
-UnicodeString AnsiToUnicode(const AnsiString& bytes);
+// The program's single-byte text is in the Western Windows code page 1252, the
+// code page of the systems the encoder documents and settings were made on.
+// A character the code page lacks becomes '?', one for each UTF-16 unit.
+AnsiString ToAnsi(const UnicodeString& text);
 
-// A character outside the code page becomes "?".
-AnsiString UnicodeToAnsi(const UnicodeString& text);
+// The text of code page 1252 bytes. Every byte has its own character (the
+// unassigned ones their C1 control), so ToAnsi(FromAnsi(bytes)) == bytes.
+UnicodeString FromAnsi(const AnsiString& bytes);
 
 }  // namespace vc

@@ -52,7 +52,7 @@ IniDocument::Line::Line(UnicodeString lineText, UnicodeString lineEnding)
 
 IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
   IniDocument document;
-  const UnicodeString text = AnsiToUnicode(bytes);
+  const UnicodeString text = FromAnsi(bytes);
   qsizetype start = 0;
   while (start < text.size()) {
     qsizetype end = start;
@@ -69,7 +69,7 @@ IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
 AnsiString IniDocument::ToBytes() const {
   UnicodeString text;
   for (const Line& line : lines_) text += line.text + line.ending;
-  return UnicodeToAnsi(text);
+  return ToAnsi(text);
 }
 
 std::optional<UnicodeString> IniDocument::Value(const UnicodeString& section,

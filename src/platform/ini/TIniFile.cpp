@@ -11,7 +11,7 @@ EIniFileException::EIniFileException(const UnicodeString& message)
     : std::runtime_error(message.toStdString()) {}
 
 EIniFileException IniFileWriteError(const UnicodeString& path) {
-  const UnicodeString format = AnsiToUnicode(LoadResString(&SIniFileWriteError));
+  const UnicodeString format = FromAnsi(LoadResString(&SIniFileWriteError));
   return EIniFileException(UnicodeString(format).replace(QStringLiteral("%s"), path));
 }
 
