@@ -8,6 +8,7 @@
 
 #include "console/PasswordScramble.h"
 #include "console/ServiceConstants.h"
+#include "console/SettingsFieldsPrinter.h"
 #include "console/SettingsStore.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/ini/TIniFile.h"
@@ -53,6 +54,26 @@ QByteArray configOf(const char* kind) {
                     "sKbps=148\r\niSomAtivo=1\r\niVideoAtivo=0\r\nsTipoEntradaDados=") +
          kind + "\r\niIdioma=2\r\n";
 }
+
+// Writes past `bytes` fail (with EFBIG) while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
 
 void fillSettings(TSettingsFields& f, const char* kind) {
   f.sNome = "Radio";
@@ -274,4 +295,38 @@ TEST_F(SettingsFile, EveryFieldComesBackFromTheFile) {
   fields.iTipoEntrada = saved.iTipoEntrada;
   fields.iCanal = saved.iCanal;
   EXPECT_EQ(fields, saved);
+}
+
+TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
+  fillSettings(fields, "A");
+  files.rows = {"/v/a.mp4"};
+  store.SaveSettings();
+  const QByteArray before = fileBytes();
+
+  fields.sSenha = "do-not-show";
+  files.rows.append(QString(300, QLatin1Char('x')));
+  QString message;
+  {
+    FileSizeLimit limit(static_cast<rlim_t>(before.size()));
+    try {
+      store.SaveSettings();
+    } catch (const vc::platform::EIniFileException& e) {
+      message = e.Message();
+    }
+  }
+  EXPECT_EQ(message, "Unable to write to " + SettingsFilePath());
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Vistacast.ini"});
+}
+
+TEST_F(SettingsFile, ARowEditTheListRefusesCostsNothingStored) {
+  fillSettings(fields, "A");
+  files.rows = {"/v/a.mp4", "/v/b.mp4"};
+  store.SaveSettings();
+  const QByteArray before = fileBytes();
+
+  fields.sNome = "Changed";
+  files.refusePending = [] { throw std::runtime_error("refused"); };
+  EXPECT_THROW(store.SaveSettings(), std::runtime_error);
+  EXPECT_EQ(fileBytes(), before);
 }
