@@ -1,6 +1,6 @@
 #include "console/EncoderDocumentText.h"
 
-#include "platform/core/AnsiCodePage.h"
+#include "platform/core/CodePage1252.h"
 
 namespace vc::console {
 namespace {
@@ -8,7 +8,7 @@ constexpr char kLineBreak = '\r';
 
 AnsiString AsAttributeText(const UnicodeString& value) {
   AnsiString escaped;
-  for (const char c : ToAnsi(value)) {
+  for (const char c : ToCodePage1252(value)) {
     switch (c) {
       case '&': escaped += "&amp;"; break;
       case '<': escaped += "&lt;"; break;

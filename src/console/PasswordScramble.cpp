@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "platform/core/AnsiCodePage.h"
+#include "platform/core/CodePage1252.h"
 
 namespace vc::console {
 namespace {
@@ -34,14 +34,14 @@ bool isHexPairs(const UnicodeString& text) {
 }  // namespace
 
 UnicodeString ScramblePassword(const UnicodeString& text, std::uint8_t key) {
-  AnsiString bytes = ToAnsi(text);
+  AnsiString bytes = ToCodePage1252(text);
   for (char& b : bytes) b = static_cast<char>(key - static_cast<unsigned char>(b) - 1);
-  return FromAnsi(bytes);
+  return FromCodePage1252(bytes);
 }
 
 UnicodeString PasswordToIniValue(const UnicodeString& scrambled) {
   if (breaksLine(scrambled) || wrappedIn(scrambled, kDoubleQuote)) {
-    const AnsiString bytes = ToAnsi(scrambled);
+    const AnsiString bytes = ToCodePage1252(scrambled);
     const QByteArray hex = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex().toUpper();
     return doubleQuoted(doubleQuoted(QString::fromLatin1(hex)));
   }
@@ -54,7 +54,7 @@ UnicodeString PasswordFromIniValue(const UnicodeString& value) {
   const UnicodeString inner = value.mid(1, value.size() - 2);
   if (!isHexPairs(inner)) return value;
   const QByteArray bytes = QByteArray::fromHex(inner.toLatin1());
-  return FromAnsi(AnsiString(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return FromCodePage1252(AnsiString(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace vc::console

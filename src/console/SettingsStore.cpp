@@ -8,6 +8,8 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/table/DataSet.h"
+#include "platform/table/Field.h"
 
 namespace vc::console {
 namespace {
@@ -37,7 +39,8 @@ bool settingsFileExists() { return QFileInfo(SettingsFilePath()).isFile(); }
 
 UnicodeString SettingsFilePath() { return ProgramFolder() + QString::fromUtf16(kSettingsFileName); }
 
-SettingsStore::SettingsStore(TSettingsFields& fields, FileListTable& files) : fields_(fields), files_(files) {}
+SettingsStore::SettingsStore(TSettingsFields& fields, platform::TDataSet& files, platform::TField& path)
+    : fields_(fields), files_(files), path_(path) {}
 
 void SettingsStore::WriteDefaultSettings() {
   if (settingsFileExists()) return;
@@ -112,7 +115,7 @@ void SettingsStore::readFileList(const IniDocument& ini) {
   while (files_.RecordCount() > 0) files_.Delete();
   for (std::int32_t row = 0; row <= fields_.iNoArquivos; ++row) {
     files_.Append();
-    files_.SetEndereco(ini.ReadString(kSource, pathKey(row), UnicodeString()));
+    path_.SetAsString(ini.ReadString(kSource, pathKey(row), UnicodeString()));
     files_.Post();
   }
 }
@@ -152,7 +155,7 @@ void SettingsStore::writeFileList(IniDocument& ini) {
   ini.WriteInteger(kSource, QStringLiteral("iNoArquivos"), fields_.iNoArquivos);
   files_.First();
   for (std::int32_t row = 0; !files_.Eof(); ++row) {
-    ini.WriteString(kSource, pathKey(row), files_.Endereco());
+    ini.WriteString(kSource, pathKey(row), path_.AsString());
     files_.Next();
   }
 }

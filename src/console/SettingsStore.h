@@ -1,12 +1,13 @@
 #pragma once
 // The settings file "Vistacast.ini" beside the program: read into the main
 // window's settings fields and the file list, and written back from them.
-#include "console/FileListTable.h"
 #include "console/SettingsFields.h"
 
 namespace vc::platform {
 class IniDocument;
-}
+class TDataSet;
+class TField;
+}  // namespace vc::platform
 
 namespace vc::console {
 
@@ -19,7 +20,8 @@ UnicodeString SettingsFilePath();
 
 class SettingsStore {
  public:
-  SettingsStore(TSettingsFields& fields, FileListTable& files);
+  // The file list table and its path field (`cdsArquivos`, `cdsArquivosEndereco`).
+  SettingsStore(TSettingsFields& fields, platform::TDataSet& files, platform::TField& path);
 
   // Reads the file (writing the default one first when there is none) into
   // the fields and FProfile, and for the file list source rebuilds the list.
@@ -44,7 +46,8 @@ class SettingsStore {
   void writeFileList(platform::IniDocument& ini);
 
   TSettingsFields& fields_;
-  FileListTable& files_;
+  platform::TDataSet& files_;
+  platform::TField& path_;
 };
 
 }  // namespace vc::console

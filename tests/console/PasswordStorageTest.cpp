@@ -3,10 +3,10 @@
 #include <QFile>
 
 #include "console/PasswordScramble.h"
-#include "console/RowListTable.h"
 #include "console/ServiceConstants.h"
 #include "console/SettingsStore.h"
-#include "platform/core/AnsiCodePage.h"
+#include "platform/core/CodePage1252.h"
+#include "platform/table/FileListTable.h"
 #include "support/TempFolder.h"
 
 using namespace vc::console;
@@ -16,7 +16,7 @@ namespace {
 QString fromBytes(std::initializer_list<int> bytes) {
   AnsiString text;
   for (const int b : bytes) text.push_back(static_cast<char>(b));
-  return vc::FromAnsi(text);
+  return vc::FromCodePage1252(text);
 }
 
 class StoredPassword : public ::testing::Test {
@@ -47,8 +47,8 @@ class StoredPassword : public ::testing::Test {
 
   vc::test::TempProgramFolder folder;
   TSettingsFields fields;
-  vc::test::RowListTable files;
-  SettingsStore store{fields, files};
+  vc::test::FileListTable files;
+  SettingsStore store{fields, *files.cds, *files.field};
 };
 }  // namespace
 
@@ -74,8 +74,8 @@ TEST_F(StoredPassword, EveryByteValueComesBackAtEitherEndAndInTheMiddle) {
 TEST_F(StoredPassword, LinesThatCarryTheScrambledFormKeepIt) {
   // Typed passwords are written exactly as scrambled, so such files read both ways.
   for (const char* typed : {"secret", "P4ss w0rd!", "\"quoted\"", " ", "a'b\"c=d;e[f]", "\xE7\xE3o"}) {
-    const QString password = vc::FromAnsi(typed);
-    const AnsiString scrambled = vc::ToAnsi(ScramblePassword(password, kPasswordScrambleKey));
+    const QString password = vc::FromCodePage1252(typed);
+    const AnsiString scrambled = vc::ToCodePage1252(ScramblePassword(password, kPasswordScrambleKey));
     EXPECT_EQ(throughFile(password), password) << typed;
     EXPECT_EQ(passwordLine(), QByteArray::fromStdString(scrambled)) << typed;
     writePartWay(QByteArray::fromStdString(scrambled));

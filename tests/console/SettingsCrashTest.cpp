@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,6 +24,13 @@ QByteArray fileBytes() {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
 
+// The next line the process writes, without its line end.
+QByteArray readLine(QProcess& process) {
+  while (!process.canReadLine())
+    if (!process.waitForReadyRead(10000)) return "<nothing>";
+  return process.readLine().trimmed();
+}
+
 // Files a save was writing when it was killed; removed once counted.
 int removeUnfinishedFiles(const QString& folder) {
   const QStringList unfinished = QDir(folder).entryList({"Vistacast.ini.*"}, QDir::Files);
@@ -30,13 +39,13 @@ int removeUnfinishedFiles(const QString& folder) {
 }
 }  // namespace
 
-// A save loop in another process is killed at random moments; after every
-// kill the settings file holds one whole version, old or new.
+// A process saving in a loop is killed at random moments; after every kill
+// the settings file holds one whole version, old or new.
 TEST(SettingsCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
   vc::test::TempProgramFolder folder;
   TSettingsFields fields;
-  vc::test::RowListTable files;
-  SettingsStore store(fields, files);
+  vc::test::FileListTable files;
+  SettingsStore store(fields, *files.cds, *files.field);
   QByteArray versions[2];
   TSettingsFields versionFields[2];
   QStringList versionRows[2];
@@ -47,29 +56,30 @@ TEST(SettingsCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
     versionFields[v] = fields;
     versionFields[v].FSettingsLoaded = true;
     versionFields[v].FProfile = KbpsToProfile(fields.sKbps);
-    versionRows[v] = files.rows;
+    versionRows[v] = files.Rows();
   }
 
+  QProcess saver;
+  saver.start(QStringLiteral(VC_SAVE_LOOP), {folder.path()});
+  ASSERT_TRUE(saver.waitForStarted(10000));
   std::mt19937 random(20261213);
   std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
   int unfinishedSaves = 0;
   for (int kill = 0; kill < kKills; ++kill) {
-    QProcess child;
-    child.start(QStringLiteral(VC_SAVE_LOOP), {folder.path()});
-    ASSERT_TRUE(child.waitForReadyRead(10000)) << "kill " << kill;
+    saver.write("save\n");
+    const QByteArray saving = readLine(saver);
+    ASSERT_TRUE(saving.startsWith("saving ")) << "kill " << kill << ": " << saving.constData();
     ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(10000));
-    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "kill " << kill;
+    ::kill(static_cast<pid_t>(saving.mid(7).trimmed().toInt()), SIGKILL);
+    ASSERT_EQ(readLine(saver), "ended " + QByteArray::number(SIGKILL)) << "kill " << kill;
 
     const QByteArray bytes = fileBytes();
     const int v = bytes == versions[0] ? 0 : bytes == versions[1] ? 1 : -1;
     ASSERT_NE(v, -1) << "kill " << kill << " left " << bytes.size() << " bytes:\n" << bytes.left(400).constData();
     fields = TSettingsFields{};
-    files.rows.clear();
     store.LoadSettings();
     ASSERT_EQ(fields, versionFields[v]) << "kill " << kill;
-    ASSERT_EQ(files.rows, versionRows[v]) << "kill " << kill;
+    ASSERT_EQ(files.Rows(), versionRows[v]) << "kill " << kill;
     unfinishedSaves += removeUnfinishedFiles(folder.path());
   }
   RecordProperty("kills", kKills);

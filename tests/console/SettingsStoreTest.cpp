@@ -10,9 +10,9 @@
 #include "console/ServiceConstants.h"
 #include "console/SettingsFieldsPrinter.h"
 #include "console/SettingsStore.h"
-#include "platform/core/AnsiCodePage.h"
+#include "platform/core/CodePage1252.h"
 #include "platform/ini/TIniFile.h"
-#include "console/RowListTable.h"
+#include "platform/table/FileListTable.h"
 #include "support/TempFolder.h"
 
 using namespace vc::console;
@@ -37,16 +37,21 @@ class SettingsFile : public ::testing::Test {
   }
 
   // A settings file as a writer of the format would leave it.
-  void writeFile(const char* config, const char* source) {
+  void writeFile(const QByteArray& config, const QByteArray& source) {
     writeFile(QByteArray("[Config]\r\n") + config + "[Fonte]\r\n" + source);
   }
 
-  QStringList rows() const { return files.rows; }
+  QStringList rows() { return files.Rows(); }
+
+  void setRows(const QStringList& paths) {
+    while (!files.cds->IsEmpty()) files.cds->Delete();
+    for (const QString& path : paths) files.AppendRow(path);
+  }
 
   vc::test::TempProgramFolder folder;
   TSettingsFields fields;
-  vc::test::RowListTable files;
-  SettingsStore store{fields, files};
+  vc::test::FileListTable files;
+  SettingsStore store{fields, *files.cds, *files.field};
 };
 
 QByteArray configOf(const char* kind) {
@@ -130,7 +135,7 @@ TEST_F(SettingsFile, LoadsTheSourceKeysOfEachKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     fields = TSettingsFields{};
-    files.rows = {"/old.mp4"};
+    setRows({"/old.mp4"});
     writeFile(configOf(c.kind) + "[Fonte]\r\n" + source);
     store.LoadSettings();
     EXPECT_EQ(fields.sTipoEntradaDados, c.kind);
@@ -168,7 +173,7 @@ TEST_F(SettingsFile, MissingKeysReadAsTheReaderDefaults) {
 
 TEST_F(SettingsFile, LastRowIndexGivesTheRows) {
   const struct {
-    const char* source;
+    QByteArray source;
     std::int32_t lastRow;
     QStringList rows;
   } cases[] = {
@@ -179,10 +184,11 @@ TEST_F(SettingsFile, LastRowIndexGivesTheRows) {
       {"iNoArquivos=3\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq2=/v/c.mp4\r\n", 3, {"/v/a.mp4", "", "/v/c.mp4", ""}},
       {"iNoArquivos=0x1\r\nsEnderecoArq1=/v/b.mp4\r\nsEnderecoArq01=/v/no.mp4\r\n", 1, {"", "/v/b.mp4"}},
       {"iNoArquivos=many\r\nsEnderecoArq0= /v/blank ends.mp4 \r\n", 0, {"/v/blank ends.mp4"}},
+      {"sEnderecoArq0=/" + QByteArray(599, 'p') + "\r\n", 0, {"/" + QString(499, QLatin1Char('p'))}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    files.rows = {"/old/1.mp4", "/old/2.mp4"};
+    SCOPED_TRACE(c.source.left(60).constData());
+    setRows({"/old/1.mp4", "/old/2.mp4"});
     writeFile("sTipoEntradaDados=A\r\n", c.source);
     store.LoadSettings();
     EXPECT_EQ(rows(), c.rows);
@@ -192,9 +198,11 @@ TEST_F(SettingsFile, LastRowIndexGivesTheRows) {
 
 TEST_F(SettingsFile, TheListEditorChecksNothingWhileALoadRebuildsTheList) {
   writeFile("sTipoEntradaDados=A\r\n", "iNoArquivos=1\r\nsEnderecoArq0=/gone/a.mp4\r\n");
-  files.rows = {"/old.mp4"};
+  setRows({"/old.mp4"});
   QList<bool> flagAtEachChange;
-  files.onChange = [&] { flagAtEachChange.append(fields.FSettingsLoaded); };
+  const auto recordFlag = [&](vc::platform::TDataSet*) { flagAtEachChange.append(fields.FSettingsLoaded); };
+  files.cds->BeforeDelete = recordFlag;
+  files.cds->BeforePost = recordFlag;
   fields.FSettingsLoaded = true;
   store.LoadSettings();
   EXPECT_EQ(flagAtEachChange, (QList<bool>{false, false, false}));
@@ -203,7 +211,7 @@ TEST_F(SettingsFile, TheListEditorChecksNothingWhileALoadRebuildsTheList) {
 
 TEST_F(SettingsFile, SavesEachKindWithOnlyItsKeys) {
   fillSettings(fields, "A");
-  files.rows = {"/v/a.mp4", "/v/b c.mp4"};
+  setRows({"/v/a.mp4", "/v/b c.mp4"});
   store.SaveSettings();
   EXPECT_EQ(fileBytes(), configOf("A") + "[Fonte]\r\niNoArquivos=1\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq1=/v/b c.mp4\r\n");
   EXPECT_EQ(fields.iNoArquivos, 1);
@@ -278,10 +286,10 @@ TEST_F(SettingsFile, EveryFieldComesBackFromTheFile) {
 
   saved.sTipoEntradaDados = "A";
   fields = saved;
-  files.rows = list;
+  setRows(list);
   store.SaveSettings();
   fields = TSettingsFields{};
-  files.rows.clear();
+  setRows({});
   store.LoadSettings();
   EXPECT_EQ(rows(), list);
   EXPECT_EQ(fields.iNoArquivos, 2);
@@ -299,12 +307,12 @@ TEST_F(SettingsFile, EveryFieldComesBackFromTheFile) {
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
   fillSettings(fields, "A");
-  files.rows = {"/v/a.mp4"};
+  setRows({"/v/a.mp4"});
   store.SaveSettings();
   const QByteArray before = fileBytes();
 
   fields.sSenha = "do-not-show";
-  files.rows.append(QString(300, QLatin1Char('x')));
+  files.AppendRow(QString(300, QLatin1Char('x')));
   QString message;
   {
     FileSizeLimit limit(static_cast<rlim_t>(before.size()));
@@ -321,12 +329,15 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
 
 TEST_F(SettingsFile, ARowEditTheListRefusesCostsNothingStored) {
   fillSettings(fields, "A");
-  files.rows = {"/v/a.mp4", "/v/b.mp4"};
+  setRows({"/v/a.mp4", "/v/b.mp4"});
   store.SaveSettings();
   const QByteArray before = fileBytes();
 
+  // The editor refuses the pending row when the save's walk stores it.
   fields.sNome = "Changed";
-  files.refusePending = [] { throw std::runtime_error("refused"); };
-  EXPECT_THROW(store.SaveSettings(), std::runtime_error);
+  files.cds->BeforePost = [](vc::platform::TDataSet*) { vc::platform::Abort(); };
+  files.cds->Edit();
+  files.field->SetAsString("/no/such/file.mp4");
+  EXPECT_THROW(store.SaveSettings(), vc::platform::EAbort);
   EXPECT_EQ(fileBytes(), before);
 }

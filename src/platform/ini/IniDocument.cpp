@@ -1,6 +1,6 @@
 #include "platform/ini/IniDocument.h"
 
-#include "platform/core/AnsiCodePage.h"
+#include "platform/core/CodePage1252.h"
 #include "platform/core/IntegerText.h"
 
 namespace vc::platform {
@@ -52,7 +52,7 @@ IniDocument::Line::Line(UnicodeString lineText, UnicodeString lineEnding)
 
 IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
   IniDocument document;
-  const UnicodeString text = FromAnsi(bytes);
+  const UnicodeString text = FromCodePage1252(bytes);
   qsizetype start = 0;
   while (start < text.size()) {
     qsizetype end = start;
@@ -69,7 +69,7 @@ IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
 AnsiString IniDocument::ToBytes() const {
   UnicodeString text;
   for (const Line& line : lines_) text += line.text + line.ending;
-  return ToAnsi(text);
+  return ToCodePage1252(text);
 }
 
 std::optional<UnicodeString> IniDocument::Value(const UnicodeString& section,

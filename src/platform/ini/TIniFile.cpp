@@ -1,18 +1,13 @@
 #include "platform/ini/TIniFile.h"
 
-#include "platform/core/AnsiCodePage.h"
 #include "platform/ini/FileReplace.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/resource/ProgramStrings.h"
 
 namespace vc::platform {
 
-EIniFileException::EIniFileException(const UnicodeString& message)
-    : std::runtime_error(message.toStdString()) {}
-
 EIniFileException IniFileWriteError(const UnicodeString& path) {
-  const UnicodeString format = FromAnsi(LoadResString(&SIniFileWriteError));
-  return EIniFileException(UnicodeString(format).replace(QStringLiteral("%s"), path));
+  return EIniFileException(&SIniFileWriteError, {path});
 }
 
 IniDocument ReadIniDocument(const UnicodeString& path) {

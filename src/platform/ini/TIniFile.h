@@ -3,8 +3,8 @@
 // functions (see IniDocument). Every read looks at the file as it is now;
 // every write goes to the file at once, replacing it whole (FileReplace.h).
 #include <cstdint>
-#include <stdexcept>
 
+#include "platform/component/Exception.h"
 #include "platform/core/Text.h"
 
 namespace vc::platform {
@@ -12,10 +12,10 @@ namespace vc::platform {
 class IniDocument;
 
 // A write that did not reach the file; the message names the file.
-class EIniFileException : public std::runtime_error {
+class EIniFileException : public Exception {
  public:
-  explicit EIniFileException(const UnicodeString& message);
-  UnicodeString Message() const { return QString::fromUtf8(what()); }
+  using Exception::Exception;
+  UnicodeString ClassName() const override { return QStringLiteral("EIniFileException"); }
 };
 
 // The error a failed write of the file at `path` raises, worded by the
