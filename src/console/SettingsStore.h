@@ -38,11 +38,7 @@ class SettingsStore {
   void WriteDefaultSettings();
 
  private:
-  void readConfig(const platform::IniDocument& ini);
-  void readSource(const platform::IniDocument& ini);
   void readFileList(const platform::IniDocument& ini);
-  void writeConfig(platform::IniDocument& ini) const;
-  void writeSource(platform::IniDocument& ini);
   void writeFileList(platform::IniDocument& ini);
 
   TSettingsFields& fields_;

@@ -341,3 +341,21 @@ TEST_F(SettingsFile, ARowEditTheListRefusesCostsNothingStored) {
   EXPECT_THROW(store.SaveSettings(), vc::platform::EAbort);
   EXPECT_EQ(fileBytes(), before);
 }
+
+TEST_F(SettingsFile, TheProfileKeyWrittenAloneKeepsTheRestOfTheFile) {
+  fillSettings(fields, "D");
+  fields.sSenha = "pw";
+  store.SaveSettings();
+  const TSettingsFields saved = fields;
+  vc::platform::TIniFile(SettingsFilePath()).WriteString("Config", "sKbps", "282");
+  store.LoadSettings();
+  EXPECT_EQ(fields.sKbps, "282");
+  EXPECT_EQ(fields.FProfile, 2);
+  fields.sKbps = saved.sKbps;
+  fields.FProfile = saved.FProfile;
+  fields.FSettingsLoaded = saved.FSettingsLoaded;
+  EXPECT_EQ(fields, saved);
+  struct stat info {};
+  ::stat(QFile::encodeName(SettingsFilePath()).constData(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}

@@ -33,6 +33,7 @@ QString messageOfWrite(TIniFile& ini) {
   try {
     ini.WriteString("Config", "sKbps", "148");
   } catch (const EIniFileException& e) {
+    EXPECT_EQ(e.ClassName(), "EIniFileException");
     return e.Message();
   }
   return QStringLiteral("<no error>");
