@@ -6,11 +6,9 @@
 #include <QFile>
 #include <csignal>
 
-#include "console/PasswordScramble.h"
 #include "console/ServiceConstants.h"
 #include "console/SettingsFieldsPrinter.h"
 #include "console/SettingsStore.h"
-#include "platform/core/CodePage1252.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/table/FileListTable.h"
 #include "support/TempFolder.h"
