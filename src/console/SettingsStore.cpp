@@ -70,7 +70,8 @@ void readKeys(const IniDocument& ini, const UnicodeString& section, std::span<co
   for (const SettingKey& key : keys) {
     if (const auto* t = std::get_if<TextKey>(&key)) {
       const UnicodeString value = ini.ReadString(section, text(t->name), text(t->fallback));
-      fields.*t->field = t->scrambled ? ScramblePassword(PasswordFromIniValue(value), kPasswordScrambleKey) : value;
+      fields.*t->field =
+          t->scrambled ? ScramblePassword(PasswordFromIniValue(value), kPasswordScrambleKey) : value;
     } else {
       const auto& i = std::get<IntegerKey>(key);
       fields.*i.field = ini.ReadInteger(section, text(i.name), i.fallback);
@@ -83,8 +84,9 @@ void writeKeys(IniDocument& ini, const UnicodeString& section, std::span<const S
   for (const SettingKey& key : keys) {
     if (const auto* t = std::get_if<TextKey>(&key)) {
       const UnicodeString& value = fields.*t->field;
-      ini.WriteString(section, text(t->name),
-                      t->scrambled ? PasswordToIniValue(ScramblePassword(value, kPasswordScrambleKey)) : value);
+      ini.WriteString(
+          section, text(t->name),
+          t->scrambled ? PasswordToIniValue(ScramblePassword(value, kPasswordScrambleKey)) : value);
     } else {
       const auto& i = std::get<IntegerKey>(key);
       ini.WriteInteger(section, text(i.name), fields.*i.field);

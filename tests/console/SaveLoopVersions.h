@@ -21,7 +21,10 @@ inline void ApplySaveLoopVersion(int version, console::TSettingsFields& fields, 
   while (!files.cds->IsEmpty()) files.cds->Delete();
   const int rowCount = version == 0 ? 100 : 40;
   for (int row = 0; row < rowCount; ++row)
-    files.AppendRow(QStringLiteral("/media/version%1/clip-%2-%3.mp4").arg(tag).arg(row).arg(QString(row % 40, QLatin1Char('v'))));
+    files.AppendRow(QStringLiteral("/media/version%1/clip-%2-%3.mp4")
+                        .arg(tag)
+                        .arg(row)
+                        .arg(QString(row % 40, QLatin1Char('v'))));
 }
 
 }  // namespace vc::test

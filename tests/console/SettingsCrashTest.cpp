@@ -75,7 +75,8 @@ TEST(SettingsCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
 
     const QByteArray bytes = fileBytes();
     const int v = bytes == versions[0] ? 0 : bytes == versions[1] ? 1 : -1;
-    ASSERT_NE(v, -1) << "kill " << kill << " left " << bytes.size() << " bytes:\n" << bytes.left(400).constData();
+    ASSERT_NE(v, -1) << "kill " << kill << " left " << bytes.size() << " bytes:\n"
+                     << bytes.left(400).constData();
     fields = TSettingsFields{};
     store.LoadSettings();
     ASSERT_EQ(fields, versionFields[v]) << "kill " << kill;

@@ -13,9 +13,9 @@ inline void PrintTo(const TSettingsFields& f, std::ostream* out) {
        << " iVideoAtivo=" << f.iVideoAtivo << " sTipoEntradaDados=" << text(f.sTipoEntradaDados)
        << " iIdioma=" << f.iIdioma << " sVideoDevice=" << text(f.sVideoDevice)
        << " sAudioDevice=" << text(f.sAudioDevice) << " sVideoSource=" << text(f.sVideoSource)
-       << " sAudioSource=" << text(f.sAudioSource) << " iModo=" << f.iModo << " iTipoEntrada=" << f.iTipoEntrada
-       << " iCanal=" << f.iCanal << " iNoArquivos=" << f.iNoArquivos << " FSettingsLoaded=" << f.FSettingsLoaded
-       << " FProfile=" << int{f.FProfile} << "}";
+       << " sAudioSource=" << text(f.sAudioSource) << " iModo=" << f.iModo
+       << " iTipoEntrada=" << f.iTipoEntrada << " iCanal=" << f.iCanal << " iNoArquivos=" << f.iNoArquivos
+       << " FSettingsLoaded=" << f.FSettingsLoaded << " FProfile=" << int{f.FProfile} << "}";
 }
 
 }  // namespace vc::console

@@ -53,8 +53,9 @@ class SettingsFile : public ::testing::Test {
 };
 
 QByteArray configOf(const char* kind) {
-  return QByteArray("[Config]\r\nsNome=Radio\r\nsUsuario=radio1\r\nsSenha=\r\nsServidor=example.net\r\n"
-                    "sKbps=148\r\niSomAtivo=1\r\niVideoAtivo=0\r\nsTipoEntradaDados=") +
+  return QByteArray(
+             "[Config]\r\nsNome=Radio\r\nsUsuario=radio1\r\nsSenha=\r\nsServidor=example.net\r\n"
+             "sKbps=148\r\niSomAtivo=1\r\niVideoAtivo=0\r\nsTipoEntradaDados=") +
          kind + "\r\niIdioma=2\r\n";
 }
 
@@ -124,12 +125,14 @@ TEST_F(SettingsFile, FirstStartWritesTheDefaultFileAndLoadsIt) {
 TEST_F(SettingsFile, LoadsTheSourceKeysOfEachKind) {
   const char* const source =
       "sVideoDevice=Cam\r\nsAudioDevice=Mic\r\nsVideoSource=Composite\r\nsAudioSource=Line\r\n"
-      "iModo=3\r\niTipoEntrada=1\r\niCanal=0x10\r\niNoArquivos=1\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq1=/v/b.mp4\r\n";
+      "iModo=3\r\niTipoEntrada=1\r\niCanal=0x10\r\niNoArquivos=1\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq1=/"
+      "v/b.mp4\r\n";
   const struct {
     const char* kind;
     bool tuner;
     bool list;
-  } cases[] = {{"D", true, false}, {"A", false, true}, {"T", false, false}, {"d", false, false}, {"", false, false}};
+  } cases[] = {
+      {"D", true, false}, {"A", false, true}, {"T", false, false}, {"d", false, false}, {"", false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     fields = TSettingsFields{};
@@ -179,7 +182,9 @@ TEST_F(SettingsFile, LastRowIndexGivesTheRows) {
       {"", 0, {""}},
       {"iNoArquivos=-1\r\nsEnderecoArq0=/v/a.mp4\r\n", -1, {}},
       {"iNoArquivos=-7\r\nsEnderecoArq0=/v/a.mp4\r\n", -7, {}},
-      {"iNoArquivos=3\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq2=/v/c.mp4\r\n", 3, {"/v/a.mp4", "", "/v/c.mp4", ""}},
+      {"iNoArquivos=3\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq2=/v/c.mp4\r\n",
+       3,
+       {"/v/a.mp4", "", "/v/c.mp4", ""}},
       {"iNoArquivos=0x1\r\nsEnderecoArq1=/v/b.mp4\r\nsEnderecoArq01=/v/no.mp4\r\n", 1, {"", "/v/b.mp4"}},
       {"iNoArquivos=many\r\nsEnderecoArq0= /v/blank ends.mp4 \r\n", 0, {"/v/blank ends.mp4"}},
       {"sEnderecoArq0=/" + QByteArray(599, 'p') + "\r\n", 0, {"/" + QString(499, QLatin1Char('p'))}},
@@ -211,7 +216,9 @@ TEST_F(SettingsFile, SavesEachKindWithOnlyItsKeys) {
   fillSettings(fields, "A");
   setRows({"/v/a.mp4", "/v/b c.mp4"});
   store.SaveSettings();
-  EXPECT_EQ(fileBytes(), configOf("A") + "[Fonte]\r\niNoArquivos=1\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq1=/v/b c.mp4\r\n");
+  EXPECT_EQ(
+      fileBytes(),
+      configOf("A") + "[Fonte]\r\niNoArquivos=1\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq1=/v/b c.mp4\r\n");
   EXPECT_EQ(fields.iNoArquivos, 1);
 
   fields.sTipoEntradaDados = "D";
@@ -222,7 +229,9 @@ TEST_F(SettingsFile, SavesEachKindWithOnlyItsKeys) {
 
   fields.sTipoEntradaDados = "A";
   store.SaveSettings();
-  EXPECT_EQ(fileBytes(), configOf("A") + "[Fonte]\r\niNoArquivos=1\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq1=/v/b c.mp4\r\n");
+  EXPECT_EQ(
+      fileBytes(),
+      configOf("A") + "[Fonte]\r\niNoArquivos=1\r\nsEnderecoArq0=/v/a.mp4\r\nsEnderecoArq1=/v/b c.mp4\r\n");
 
   for (const char* screen : {"T", "d", ""}) {
     fields.sTipoEntradaDados = screen;
@@ -240,8 +249,10 @@ TEST_F(SettingsFile, AnEmptyListIsSavedWithoutPathKeys) {
 }
 
 TEST_F(SettingsFile, ProfileTextsStayAsRead) {
-  const struct { const char* kbps; std::uint8_t profile; } cases[] = {
-      {"150", 0}, {"abc", 0}, {"", 0}, {"0x94", 1}, {" 282", 2}, {"282", 2}};
+  const struct {
+    const char* kbps;
+    std::uint8_t profile;
+  } cases[] = {{"150", 0}, {"abc", 0}, {"", 0}, {"0x94", 1}, {" 282", 2}, {"282", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kbps);
     writeFile(QByteArray("[Config]\r\nsKbps=") + c.kbps + "\r\nsTipoEntradaDados=T\r\n");

@@ -21,7 +21,10 @@ TEST(IniDocument, FindsSectionsAndKeysWithoutRegardToCase) {
 }
 
 TEST(IniDocument, ReadsValuesAsTheProfileFunctionsGiveThem) {
-  const struct { AnsiString raw; QString value; } cases[] = {
+  const struct {
+    AnsiString raw;
+    QString value;
+  } cases[] = {
       {"plain", "plain"},
       {"", ""},
       {"  blanks around\t ", "blanks around"},
@@ -39,9 +42,12 @@ TEST(IniDocument, ReadsValuesAsTheProfileFunctionsGiveThem) {
 }
 
 TEST(IniDocument, ReadsIntegersOrTheDefault) {
-  const struct { AnsiString raw; std::int32_t value; } cases[] = {
-      {"12", 12}, {"-5", -5}, {" 42 ", 42}, {"0x1F", 31}, {"0X1f", 31}, {"$10", 16},
-      {"abc", -9}, {"", -9}, {"12a", -9}, {"99999999999", -9},
+  const struct {
+    AnsiString raw;
+    std::int32_t value;
+  } cases[] = {
+      {"12", 12},  {"-5", -5},  {" 42 ", 42}, {"0x1F", 31}, {"0X1f", 31},
+      {"$10", 16}, {"abc", -9}, {"", -9},     {"12a", -9},  {"99999999999", -9},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IniDocument::FromBytes("[S]\r\nk=" + c.raw).ReadInteger("S", "k", -9), c.value) << c.raw;

@@ -79,7 +79,8 @@ TEST(TIniFile, FailedWriteRaisesTheResourceMessageAndKeepsTheFile) {
 
   TIniFile inMissingFolder(folder.file("missing/a.ini"));
   vc::platform::SetResStringLoader(&translatedLoader);
-  EXPECT_EQ(messageOfWrite(inMissingFolder), QString::fromUtf8("Não foi possível gravar ") + folder.file("missing/a.ini"));
+  EXPECT_EQ(messageOfWrite(inMissingFolder),
+            QString::fromUtf8("Não foi possível gravar ") + folder.file("missing/a.ini"));
   vc::platform::SetResStringLoader(nullptr);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
 }
