@@ -6,9 +6,11 @@
 
 namespace vc::platform {
 
+namespace {
 EIniFileException IniFileWriteError(const UnicodeString& path) {
   return EIniFileException(&SIniFileWriteError, {path});
 }
+}  // namespace
 
 IniDocument ReadIniDocument(const UnicodeString& path) {
   AnsiString bytes;

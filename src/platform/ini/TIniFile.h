@@ -11,16 +11,13 @@ namespace vc::platform {
 
 class IniDocument;
 
-// A write that did not reach the file; the message names the file.
+// A write that did not reach the file: "Unable to write to %s" with the
+// file's path, read through the program's resource strings.
 class EIniFileException : public Exception {
  public:
   using Exception::Exception;
   UnicodeString ClassName() const override { return QStringLiteral("EIniFileException"); }
 };
-
-// The error a failed write of the file at `path` raises, worded by the
-// program's resource string.
-EIniFileException IniFileWriteError(const UnicodeString& path);
 
 // The document in the file as readers see it: an absent or unreadable file
 // is an empty document.
