@@ -30,6 +30,7 @@ VC_DEFINE_CLASS(TfrmPrincipal, TForm)
 TfrmPrincipal::TfrmPrincipal(TComponent* owner) : TForm(owner) {
   RegisterArtwork();
   CreateComponents();
+  settingsStore_ = std::make_unique<SettingsStore>(*this, *cdsArquivos, *cdsArquivosEndereco);
   FTrayIcon = std::make_unique<BroadcastTrayIcon>(AnimationFrames());
   ConnectEvents();
   endSession_ = std::make_unique<EndSessionSource>([this] { WndProc(WM_ENDSESSION, 1, 0); });
@@ -53,7 +54,7 @@ void TfrmPrincipal::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   });
 }
 
-// The window's first state, its file list table and its icons; the settings,
+// The window's first state, its file list table, the settings and its icons;
 // the language and the sources are brought in by their own steps.
 void TfrmPrincipal::FormCreate(TObject*) {
   SetDoubleBuffered(true);
@@ -61,6 +62,7 @@ void TfrmPrincipal::FormCreate(TObject*) {
   FormatSettings().ShortDateFormat = QStringLiteral("dd/MM/yyyy");
   FInfoVisible = false;
   cdsArquivos->CreateDataSet();
+  LoadSettings();
 
   const HICON icon = LoadIconA(HInstance, "MAINICON");
   Widget()->setWindowIcon(icon.Icon());
@@ -76,7 +78,7 @@ void TfrmPrincipal::FormClose(TObject*, TCloseAction&) {
 }
 
 void TfrmPrincipal::FormDestroy(TObject*) {
-  if (SaveSettingsHook) SaveSettingsHook();
+  SaveSettings();
   FTrayIcon->Remove();
   Application->ProcessMessages();
   Application->Terminate();
@@ -104,6 +106,10 @@ void TfrmPrincipal::WMTrayIcon(TMessage& Message) {
     TimerPopup->SetEnabled(true);
   }
 }
+
+void TfrmPrincipal::LoadSettings() { settingsStore_->LoadSettings(); }
+
+void TfrmPrincipal::SaveSettings() { settingsStore_->SaveSettings(); }
 
 void TfrmPrincipal::ApplicationEvents1Exception(TObject*, Exception& E) {
   LogUnhandledException(E.ClassName(), E.Message());

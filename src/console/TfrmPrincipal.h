@@ -7,10 +7,11 @@
 // (TfrmPrincipal<Concern>.cpp), stay a few lines that call focused classes,
 // and are attached to their components in ConnectEvents().
 #include <QRect>
-#include <functional>
 #include <memory>
 
 #include "console/BroadcastTrayIcon.h"
+#include "console/SettingsFields.h"
+#include "console/SettingsStore.h"
 #include "platform/component/Application.h"
 #include "platform/component/CheckListBox.h"
 #include "platform/component/ComboBox.h"
@@ -48,7 +49,8 @@ namespace vc::console {
 using platform::TMessage;
 using platform::TObject;
 
-class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver {
+// The settings fields (sNome, sUsuario, ..., FSettingsLoaded, FProfile) are the window's own.
+class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, public TSettingsFields {
   VC_CLASS(TfrmPrincipal)
 
  public:
@@ -72,9 +74,9 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver {
   void ApplicationEvents1Exception(TObject* Sender, platform::Exception& E);
   void TimerIconeTimer(TObject* Sender);
 
-  // Writes the settings file when the window is destroyed; empty until the
-  // settings store is connected.
-  std::function<void()> SaveSettingsHook;
+  // The settings file: read into the fields and the file list, written back from them.
+  void LoadSettings();
+  void SaveSettings();
 
   bool FBroadcasting = false;
   bool FInfoVisible = false;
@@ -237,6 +239,7 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver {
   void CreateMediaComponents();
   void ConnectEvents();
 
+  std::unique_ptr<SettingsStore> settingsStore_;
   std::unique_ptr<platform::EndSessionSource> endSession_;
 };
 

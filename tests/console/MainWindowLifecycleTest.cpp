@@ -2,6 +2,7 @@
 // refusal to close while broadcasting, the end of the desktop session, the
 // order of the destruction steps and the error log of unhandled exceptions.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -146,30 +147,67 @@ TEST_F(MainWindowTest, EndOfSessionWhileBroadcastingShowsTheNoticeAndKeepsRunnin
   EXPECT_TRUE(form->Visible());
 }
 
-TEST_F(MainWindowTest, DestructionSavesThenRemovesTheTrayIconThenProcessesQueuedMessagesThenEndsTheLoop) {
+TEST_F(MainWindowTest, DestructionSavesRemovesTheTrayIconProcessesQueuedMessagesThenEndsTheLoop) {
   LoopLog log;
   const HWND window = form;
+  form->sNome = QStringLiteral("Radio Teste");
+  const auto settingsState = [&] {
+    QFile settings(folder.file("Vistacast.ini"));
+    return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("sNome=Radio Teste\r\n")
+               ? "settings saved"
+               : "settings not saved";
+  };
   const auto trayState = [window] { return NotificationAreaIcon(window, 1) != nullptr ? "icon shown" : "icon gone"; };
-  form->SaveSettingsHook = [&] { log.steps.append(QStringLiteral("save, ") + trayState()); };
   const int result = RunLoop([&] {
     QMetaObject::invokeMethod(
-        qApp, [&] { log.steps.append(QStringLiteral("queued message, ") + trayState()); }, Qt::QueuedConnection);
+        qApp, [&] { log.steps.append(QStringLiteral("queued message, %1, %2").arg(settingsState(), trayState())); },
+        Qt::QueuedConnection);
     Free(form);
     form = nullptr;
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(log.steps, (QStringList{"save, icon shown", "queued message, icon gone", "quit"}));
+  EXPECT_EQ(log.steps, (QStringList{"queued message, settings saved, icon gone", "quit"}));
 }
 
+TEST_F(MainWindowTest, SettingsAreLoadedAtCreationSoThatTheSaveAtDestructionKeepsThem) {
+  EXPECT_TRUE(form->FSettingsLoaded);
+  EXPECT_EQ(form->sKbps, "109");  // the default file, written at creation
+  Free(form);
+  form = nullptr;
+
+  QFile settings(folder.file("Vistacast.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  settings.write("[Config]\r\nsNome=Radio Teste\r\nsUsuario=radioteste\r\nsKbps=282\r\nsTipoEntradaDados=T\r\n"
+                 "[Fonte]\r\nsVideoDevice=Captura de tela\r\n");
+  settings.close();
+  form = new TfrmPrincipal(nullptr);
+  EXPECT_EQ(form->sNome, "Radio Teste");
+  EXPECT_EQ(form->FProfile, 2);
+  Free(form);
+  form = nullptr;
+
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  const QByteArray saved = settings.readAll();
+  for (const char* line : {"sNome=Radio Teste\r\n", "sUsuario=radioteste\r\n", "sKbps=282\r\n",
+                           "sTipoEntradaDados=T\r\n", "sVideoDevice=Captura de tela\r\n"})
+    EXPECT_TRUE(saved.contains(line)) << line;
+}
+
+// A settings file that cannot be written ends the destruction at its first
+// step: the tray icon stays and the failure is logged.
 TEST_F(MainWindowTest, FailedSettingsSaveLeavesTheTrayIconAndIsLogged) {
   const HWND window = form;
-  form->SaveSettingsHook = [] { throw Exception(QStringLiteral("Unable to write to Vistacast.ini")); };
+  QFile::remove(folder.file("Vistacast.ini"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Vistacast.ini"));
   Free(form);
   form = nullptr;
   EXPECT_NE(NotificationAreaIcon(window, 1), nullptr);
   QFile log(folder.file("Erros.log"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(log.readAll().contains("Descri\xE7\xE3o..........: Unable to write to Vistacast.ini\r\n"));
+  const QByteArray text = log.readAll();
+  EXPECT_TRUE(text.contains("Tipo de Erro...........: EIniFileException\r\n"));
+  EXPECT_TRUE(text.contains("o..........: Unable to write to " + QFile::encodeName(folder.file("Vistacast.ini")) +
+                            "\r\n"));
   // The icon that the failed destruction left behind goes with its record.
   NOTIFYICONDATAA record;
   record.cbSize = NOTIFYICONDATAA_V1_SIZE;
