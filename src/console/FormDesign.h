@@ -39,9 +39,8 @@ platform::TPNGButton* CreateImageButton(platform::TPNGButton*& field, const char
                                         platform::TWinControl* parent, QPoint place, const UnicodeString& hint);
 
 // A 70 x 28 image button that draws its caption on the common face.
-platform::TPNGButton* CreateCaptionButton(platform::TPNGButton*& field, const char* name,
-                                          platform::TComponent* owner, platform::TWinControl* parent, QPoint place,
-                                          const UnicodeString& caption);
+platform::TPNGButton* CreateCaptionButton(platform::TPNGButton*& field, const char* name, platform::TComponent* owner,
+                                          platform::TWinControl* parent, QPoint place, const UnicodeString& caption);
 
 // A timer switched off, with its interval.
 platform::TTimer* CreateTimer(platform::TTimer*& field, const char* name, platform::TComponent* owner,

@@ -78,8 +78,9 @@ const MessageLabel kMessageLabels[] = {
 #undef VC_MESSAGE_LABEL
 
 QStringList AboutLines() {
-  return QStringList{kProgramName, QStringLiteral("Versão 0.1"), UnicodeString(),
-                     QStringLiteral("Desenvolvido por"), kMakerName, QStringLiteral("Todos os direitos reservados"),
+  return QStringList{kProgramName,    QStringLiteral("Versão 0.1"),
+                     UnicodeString(), QStringLiteral("Desenvolvido por"),
+                     kMakerName,      QStringLiteral("Todos os direitos reservados"),
                      UnicodeString()} +
          MakerContactLines();
 }
@@ -131,8 +132,7 @@ void TfrmPrincipal::CreateButtonRow() {
   CreateImageButton(VC_FIELD(BSomDesativo), this, this, {606, kButtonRowTop}, QStringLiteral("Som desativado"));
   BSomDesativo->Hide();
   CreateImageButton(VC_FIELD(BVideoAtivado), this, this, {642, kButtonRowTop}, QStringLiteral("Video ativado"));
-  CreateImageButton(VC_FIELD(BVideoDesativado), this, this, {642, kButtonRowTop},
-                    QStringLiteral("Video desativado"));
+  CreateImageButton(VC_FIELD(BVideoDesativado), this, this, {642, kButtonRowTop}, QStringLiteral("Video desativado"));
   BVideoDesativado->Hide();
 }
 
@@ -199,8 +199,8 @@ void TfrmPrincipal::CreateTimers() {
 
 void TfrmPrincipal::CreateMessageLabels() {
   for (const MessageLabel& label : kMessageLabels) {
-    TLabel* created = CreateLabel(this->*label.field, label.name, this, this, {0, 0},
-                                  QString::fromUtf16(label.caption));
+    TLabel* created =
+        CreateLabel(this->*label.field, label.name, this, this, {0, 0}, QString::fromUtf16(label.caption));
     created->Hide();
   }
 }

@@ -75,8 +75,7 @@ void TfrmPrincipal::CreateSettingsAccountGroups() {
 
   CreateGroup(VC_FIELD(GroupBoxTipoEntrada), this, ScrollBoxConfig, {kGroupLeft, 220, kGroupWidth, 52},
               QStringLiteral("Tipo de entrada de dados"));
-  CreateOption(VC_FIELD(RadioButtonArquivo), this, GroupBoxTipoEntrada, {12, 22, 120, 20},
-               QStringLiteral("Arquivo"));
+  CreateOption(VC_FIELD(RadioButtonArquivo), this, GroupBoxTipoEntrada, {12, 22, 120, 20}, QStringLiteral("Arquivo"));
   CreateOption(VC_FIELD(RadioButtonDispositivos), this, GroupBoxTipoEntrada, {150, 22, 140, 20},
                QStringLiteral("Dispositivos"));
 }

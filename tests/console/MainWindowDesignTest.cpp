@@ -25,8 +25,8 @@ TEST_F(MainWindowTest, ClassChainIsTheOneTheLanguageFileAddresses) {
   QStringList chain;
   for (const TMetaClass* cls = &form->ClassType(); cls != &TPersistent::StaticClass(); cls = cls->ClassParent())
     chain.prepend(cls->ClassName());
-  EXPECT_EQ(chain, (QStringList{"TComponent", "TControl", "TWinControl", "TScrollingWinControl", "TCustomForm",
-                                "TForm", "TfrmPrincipal"}));
+  EXPECT_EQ(chain, (QStringList{"TComponent", "TControl", "TWinControl", "TScrollingWinControl", "TCustomForm", "TForm",
+                                "TfrmPrincipal"}));
   EXPECT_EQ(form->Name(), "frmPrincipal");
   EXPECT_EQ(form->Caption(), "Vistacast");
 }
@@ -36,19 +36,32 @@ TEST_F(MainWindowTest, ComponentsAreFoundByNameWithoutRegardToCaseAndHaveTheirKi
     const char* name;
     const char* className;
   } cases[] = {
-      {"bativar", "TPNGButton"},         {"LSTATUS", "TLabel"},
-      {"Skin", "TdxfShapedForm"},        {"ApplicationEvents1", "TApplicationEvents"},
-      {"ScrollBoxConfig", "TScrollBox"}, {"PDisplayVideo", "TPanel"},
-      {"Scroll", "TLMDScrollText"},      {"CBIdiomas", "TcxComboBox"},
-      {"EditSenha", "TcxTextEdit"},      {"GroupBoxTuner", "TcxGroupBox"},
-      {"RadioButtonAM", "TcxRadioButton"}, {"RadioGroupInputType", "TcxRadioGroup"},
-      {"EditCanal", "TcxSpinEdit"},      {"CheckListBoxAudioSource", "TcxCheckListBox"},
-      {"cdsArquivos", "TClientDataSet"}, {"cdsArquivosEndereco", "TStringField"},
-      {"dtsArquivos", "TDataSource"},    {"grdCadArquivos", "TcxGrid"},
-      {"grdCadArquivosDados", "TcxGridDBTableView"}, {"grdCadArquivosDadosArquivo", "TcxGridDBColumn"},
-      {"dlgAbrirArquivo", "TOpenDialog"}, {"PopupTrayIcon", "TPopupMenu"},
-      {"ListaImagemTray", "TImageList"}, {"Fechar1", "TMenuItem"},
-      {"ImgIcone3", "TImage"},           {"TimerAtualizaInformacao", "TTimer"},
+      {"bativar", "TPNGButton"},
+      {"LSTATUS", "TLabel"},
+      {"Skin", "TdxfShapedForm"},
+      {"ApplicationEvents1", "TApplicationEvents"},
+      {"ScrollBoxConfig", "TScrollBox"},
+      {"PDisplayVideo", "TPanel"},
+      {"Scroll", "TLMDScrollText"},
+      {"CBIdiomas", "TcxComboBox"},
+      {"EditSenha", "TcxTextEdit"},
+      {"GroupBoxTuner", "TcxGroupBox"},
+      {"RadioButtonAM", "TcxRadioButton"},
+      {"RadioGroupInputType", "TcxRadioGroup"},
+      {"EditCanal", "TcxSpinEdit"},
+      {"CheckListBoxAudioSource", "TcxCheckListBox"},
+      {"cdsArquivos", "TClientDataSet"},
+      {"cdsArquivosEndereco", "TStringField"},
+      {"dtsArquivos", "TDataSource"},
+      {"grdCadArquivos", "TcxGrid"},
+      {"grdCadArquivosDados", "TcxGridDBTableView"},
+      {"grdCadArquivosDadosArquivo", "TcxGridDBColumn"},
+      {"dlgAbrirArquivo", "TOpenDialog"},
+      {"PopupTrayIcon", "TPopupMenu"},
+      {"ListaImagemTray", "TImageList"},
+      {"Fechar1", "TMenuItem"},
+      {"ImgIcone3", "TImage"},
+      {"TimerAtualizaInformacao", "TTimer"},
   };
   for (const auto& c : cases) {
     const TComponent* component = form->FindComponent(QString::fromLatin1(c.name));
@@ -159,10 +172,17 @@ TEST_F(MainWindowTest, ButtonsCarryTheirHintsAndTheHandCursor) {
     const char* name;
     const char16_t* hint;
   } cases[] = {
-      {"BAtivar", u"Transmitir"},        {"BDesativar", u"Parar transmissão"}, {"BMinimizar", u"Minimizar"},
-      {"BOcultar", u"Ocultar"},          {"BSair", u"Sair"},                   {"BInfo", u"Informação"},
-      {"BSobre", u"Sobre"},              {"BSomAtivo", u"Som ativado"},        {"BSomDesativo", u"Som desativado"},
-      {"BVideoAtivado", u"Video ativado"}, {"BVideoDesativado", u"Video desativado"},
+      {"BAtivar", u"Transmitir"},
+      {"BDesativar", u"Parar transmissão"},
+      {"BMinimizar", u"Minimizar"},
+      {"BOcultar", u"Ocultar"},
+      {"BSair", u"Sair"},
+      {"BInfo", u"Informação"},
+      {"BSobre", u"Sobre"},
+      {"BSomAtivo", u"Som ativado"},
+      {"BSomDesativo", u"Som desativado"},
+      {"BVideoAtivado", u"Video ativado"},
+      {"BVideoDesativado", u"Video desativado"},
   };
   for (const auto& c : cases) {
     const auto* button = Found<TPNGButton>(form, c.name);
@@ -266,8 +286,8 @@ TEST_F(MainWindowTest, TimersHaveTheirIntervalsAndOnlyTheTunerInformationRunsAft
     unsigned interval;
     bool enabled;
   } cases[] = {
-      {"TimerStatus", 1000, false},  {"TimerVerifica", 10000, false},       {"TimerVerificaServidor", 60000, false},
-      {"TimerIcone", 600, false},    {"TimerPopup", 200, false},            {"TimerAtualizaInformacao", 250, true},
+      {"TimerStatus", 1000, false}, {"TimerVerifica", 10000, false}, {"TimerVerificaServidor", 60000, false},
+      {"TimerIcone", 600, false},   {"TimerPopup", 200, false},      {"TimerAtualizaInformacao", 250, true},
   };
   for (const auto& c : cases) {
     const auto* timer = Found<TTimer>(form, c.name);
@@ -323,7 +343,7 @@ TEST_F(MainWindowTest, WindowIsFramelessAndShapedLikeItsSkin) {
   EXPECT_TRUE(form->Skin->AlwaysMove());
   const QRegion shape = window->mask();
   EXPECT_TRUE(shape.contains(QPoint(361, 244)));
-  EXPECT_FALSE(shape.contains(QPoint(0, 0)));      // rounded corner
+  EXPECT_FALSE(shape.contains(QPoint(0, 0)));  // rounded corner
   EXPECT_FALSE(shape.contains(QPoint(721, 487)));
 }
 

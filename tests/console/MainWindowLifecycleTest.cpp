@@ -65,7 +65,8 @@ TEST_F(MainWindowTest, TrayIconIsAddedAtCreationShowingTheFirstFrame) {
   const QImage firstFrame = QImage(":/icons/ONAIR1/32.png").convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(IconImage(icon->icon()), firstFrame);
   EXPECT_EQ(IconImage(ApplicationIcon().Icon()), firstFrame);
-  EXPECT_EQ(IconImage(form->Widget()->windowIcon()), QImage(":/icons/MAINICON/32.png").convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(IconImage(form->Widget()->windowIcon()),
+            QImage(":/icons/MAINICON/32.png").convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(MainWindowTest, TrayIconPressesReachTheWindow) {
@@ -177,8 +178,9 @@ TEST_F(MainWindowTest, SettingsAreLoadedAtCreationSoThatTheSaveAtDestructionKeep
 
   QFile settings(folder.file("Vistacast.ini"));
   ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  settings.write("[Config]\r\nsNome=Radio Teste\r\nsUsuario=radioteste\r\nsKbps=282\r\nsTipoEntradaDados=T\r\n"
-                 "[Fonte]\r\nsVideoDevice=Captura de tela\r\n");
+  settings.write(
+      "[Config]\r\nsNome=Radio Teste\r\nsUsuario=radioteste\r\nsKbps=282\r\nsTipoEntradaDados=T\r\n"
+      "[Fonte]\r\nsVideoDevice=Captura de tela\r\n");
   settings.close();
   form = new TfrmPrincipal(nullptr);
   EXPECT_EQ(form->sNome, "Radio Teste");
@@ -206,8 +208,8 @@ TEST_F(MainWindowTest, FailedSettingsSaveLeavesTheTrayIconAndIsLogged) {
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QByteArray text = log.readAll();
   EXPECT_TRUE(text.contains("Tipo de Erro...........: EIniFileException\r\n"));
-  EXPECT_TRUE(text.contains("o..........: Unable to write to " + QFile::encodeName(folder.file("Vistacast.ini")) +
-                            "\r\n"));
+  EXPECT_TRUE(
+      text.contains("o..........: Unable to write to " + QFile::encodeName(folder.file("Vistacast.ini")) + "\r\n"));
   // The icon that the failed destruction left behind goes with its record.
   NOTIFYICONDATAA record;
   record.cbSize = NOTIFYICONDATAA_V1_SIZE;
@@ -223,8 +225,8 @@ TEST_F(MainWindowTest, ExceptionsInTimerHandlersGoToTheErrorLogAndSilentAbortsDo
     bool logged;
   } cases[] = {
       {"silent abort", [] { Abort(); }, false},
-      {"database error", [] { throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset")); },
-       true},
+      {"database error",
+       [] { throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset")); }, true},
   };
   const QString logPath = folder.file("Erros.log");
   for (const auto& c : cases) {
