@@ -1,0 +1,77 @@
+#include "console/ErrorLog.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include "platform/core/CodePage1252.h"
+#include "platform/core/DateTimeText.h"
+#include "platform/core/ProgramFolder.h"
+
+namespace vc::console {
+namespace {
+
+const UnicodeString kFileName = QStringLiteral("Erros.log");
+// The screen of every record: the program's own name, whatever the title.
+const UnicodeString kProgramName = QStringLiteral("Vistacast");
+
+// The labels as the log has always spelled them; the runs of dots differ.
+const UnicodeString kDateTimeLabel = QStringLiteral("Data/Hora............: ");
+const UnicodeString kScreenLabel = QStringLiteral("Tela...........: ");
+const UnicodeString kUserLabel = QStringLiteral("Usuario..........: ");
+const UnicodeString kErrorTypeLabel = QStringLiteral("Tipo de Erro...........: ");
+const UnicodeString kDescriptionLabel = QStringLiteral("Descrição..........: ");
+const UnicodeString kProcessLabel = QStringLiteral("Processo....: ");
+
+constexpr int kRuleWidth = 62;
+
+QStringList bannerLines() {
+  return {QStringLiteral("Halvo Zoduzidi - ") + QGuiApplication::applicationDisplayName(),
+          QStringLiteral("Fone: (11) 5550-0140 - E-mail: suporte@halvozoduzidi.example"),
+          QStringLiteral("Rua das Antenas, 310 - Sala 4"),
+          QStringLiteral("04010-000 - São Paulo - SP"),
+          UnicodeString(kRuleWidth, QLatin1Char('=')),
+          UnicodeString()};
+}
+
+QStringList separatorLines() { return {UnicodeString(kRuleWidth, QLatin1Char('-')), UnicodeString()}; }
+
+// Writes each line as code page 1252 bytes and CR LF; false at the first
+// line the file does not take.
+bool writeLines(QFile& file, const QStringList& lines) {
+  for (const UnicodeString& line : lines) {
+    const AnsiString bytes = ToCodePage1252(line) + "\r\n";
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::int32_t WriteErrorLog(const UnicodeString& Screen, const UnicodeString& User,
+                           const UnicodeString& Description, const UnicodeString& ErrorType,
+                           const UnicodeString& Process, const Clock& clock) {
+  QFile file(ProgramFolder() + kFileName);
+  const bool existed = file.exists();
+  const QIODevice::OpenMode mode = existed ? QIODevice::Append : QIODevice::NewOnly;
+  if (!file.open(QIODevice::WriteOnly | mode)) return -1;
+
+  const QStringList record = {kDateTimeLabel + DateTimeToStr(clock.Now()),
+                              kScreenLabel + Screen,
+                              kUserLabel + User,
+                              kErrorTypeLabel + ErrorType,
+                              kDescriptionLabel + Description,
+                              kProcessLabel + Process,
+                              UnicodeString()};
+  const bool written = writeLines(file, existed ? separatorLines() : bannerLines()) &&
+                       writeLines(file, record) && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError ? 0 : -1;
+}
+
+void LogUnhandledException(const UnicodeString& className, const UnicodeString& message,
+                           const Clock& clock) {
+  WriteErrorLog(kProgramName, UnicodeString(), message, className, UnicodeString(), clock);
+}
+
+}  // namespace vc::console
