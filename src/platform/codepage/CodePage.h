@@ -1,5 +1,5 @@
 #pragma once
-// Conversion between UTF-16 text and single- or double-byte text in a Windows
+// Conversion of UTF-16 text into single- or double-byte text in a Windows
 // code page.
 #include "platform/core/Text.h"
 
@@ -15,9 +15,5 @@ int SystemAnsiCodePage();
 // the system's ANSI code page). In a single-byte code page every UTF-16 code
 // unit gives one byte; what the code page cannot represent becomes '?'.
 AnsiString WideCharToMultiByte(int codePage, const UnicodeString& wide);
-
-// Text in a code page into UTF-16; a byte the code page does not define
-// becomes U+FFFD.
-UnicodeString MultiByteToWideChar(int codePage, const AnsiString& text);
 
 }  // namespace vc::platform

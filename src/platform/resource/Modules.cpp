@@ -1,6 +1,6 @@
 #include "platform/resource/Modules.h"
 
-#include "platform/codepage/CodePage.h"
+#include "platform/core/CodePage1252.h"
 
 namespace vc::platform {
 
@@ -11,7 +11,7 @@ HMODULE LoadLibraryExA(const UnicodeString& fileName, std::nullptr_t, std::uint3
 
 HRSRC FindResourceA(HMODULE module, const AnsiString& name, std::uint16_t type) {
   if (module == nullptr) return nullptr;
-  return module->Find(type, MultiByteToWideChar(CP_ACP, name));
+  return module->Find(type, FromCodePage1252(name));
 }
 
 const std::byte* LoadResource(HMODULE module, HRSRC resource) {
