@@ -19,7 +19,7 @@ namespace {
 const AnsiString kProgramWriteError = "Unable to write to %s";
 const AnsiString kProgramEmptyDataSet = "Cannot perform this operation on an empty dataset";
 const AnsiString kRussianWriteError = "\xcd\xe5\xe2\xee\xe7\xec\xee\xe6\xed\xee \xe7\xe0\xef\xe8\xf1\xe0\xf2\xfc %s";
-const platform::ResStringRec kLongString{&platform::HInstance, 64003};
+const platform::ResStringRec kLongString{&platform::HInstance, 65000};
 
 AnsiString Text(const platform::ResStringRec& rec) { return platform::LoadResString(&rec); }
 
