@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kSystemAnsiCodePage = 1252;
 constexpr char kDefaultChar = '?';
+constexpr char16_t kReplacementChar = u'\uFFFD';
 const char* const kUtf16 = "UTF-16LE";
 
 // One iconv conversion descriptor; each call makes its own, so threads never share one.
@@ -50,12 +51,21 @@ std::string ResolvedName(int codePage) {
   return IconvName(kSystemAnsiCodePage);
 }
 
+// The character that starts at `text[at]`, as UTF-16 bytes; `length` is set
+// to the bytes it takes (one or two).
+std::optional<std::string> ConvertCharacter(Iconv& converter, const AnsiString& text, std::size_t at,
+                                            std::size_t& length) {
+  for (length = 1; length <= 2 && at + length <= text.size(); ++length) {
+    if (auto converted = converter.Convert(text.data() + at, length)) return converted;
+  }
+  length = 1;
+  return std::nullopt;
+}
+
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
-
-int SystemAnsiCodePage() { return kSystemAnsiCodePage; }
 
 AnsiString WideCharToMultiByte(int codePage, const UnicodeString& wide) {
   AnsiString result;
@@ -74,6 +84,21 @@ AnsiString WideCharToMultiByte(int codePage, const UnicodeString& wide) {
     const auto converted = converter.Convert(bytes.data(), static_cast<std::size_t>(2 * length));
     result += converted ? *converted : std::string(static_cast<std::size_t>(length), kDefaultChar);
     i += length;
+  }
+  return result;
+}
+
+UnicodeString MultiByteToWideChar(int codePage, const AnsiString& text) {
+  UnicodeString result;
+  Iconv converter(kUtf16, ResolvedName(codePage));
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+    const auto converted = ConvertCharacter(converter, text, i, length);
+    if (converted) {
+      result += QString::fromUtf16(reinterpret_cast<const char16_t*>(converted->data()),
+                                   static_cast<qsizetype>(converted->size() / 2));
+    } else {
+      result += QChar(kReplacementChar);
+    }
   }
   return result;
 }
