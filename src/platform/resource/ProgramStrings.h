@@ -9,5 +9,21 @@ namespace vc::platform {
 extern const ResStringRec SIniFileWriteError;
 // "Cannot perform this operation on an empty dataset".
 extern const ResStringRec SDataSetEmpty;
+// "Cannot perform this operation on a closed dataset".
+extern const ResStringRec SDataSetClosed;
+// "Cannot perform this operation on an open dataset".
+extern const ResStringRec SDataSetOpen;
+// "Dataset not in edit or insert mode".
+extern const ResStringRec SNotEditing;
+// "Field '%s' not found".
+extern const ResStringRec SFieldNotFound;
+// "List index out of bounds (%d)".
+extern const ResStringRec SListIndexError;
+// "A component named %s already exists".
+extern const ResStringRec SDuplicateName;
+// "Property is read-only".
+extern const ResStringRec SReadOnlyProperty;
+// "Invalid class typecast".
+extern const ResStringRec SInvalidCast;
 
 }  // namespace vc::platform

@@ -1,0 +1,71 @@
+#include "platform/component/ComboBox.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "platform/component/MetaClass.h"
+
+namespace vc::platform {
+
+const TMetaClass& TcxComboBoxProperties::StaticClass() {
+  static const TMetaClass cls("TcxComboBoxProperties", &TcxCustomEditProperties::StaticClass(),
+                              {ObjectProperty("Items", &TcxComboBoxProperties::Items)});
+  return cls;
+}
+
+TcxComboBoxProperties::TcxComboBoxProperties() : items_(std::make_unique<TStringList>()) {}
+
+const TMetaClass& TcxComboBox::StaticClass() {
+  static const TMetaClass cls("TcxComboBox", &TcxCustomEdit::StaticClass(),
+                              {StringProperty("Text", &TcxComboBox::Text, &TcxComboBox::SetText)});
+  return cls;
+}
+
+TcxComboBox::TcxComboBox(TComponent* owner)
+    : TcxCustomEdit(owner, new QComboBox, std::make_unique<TcxComboBoxProperties>()) {
+  SetBounds(0, 0, 121, 21);
+  Properties()->Items()->OnChange = [this] { ItemsChanged(); };
+  QObject::connect(Box(), &QComboBox::activated, Box(), [this](int index) {
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    ChangedFromEvent();
+  });
+}
+
+void TcxComboBox::SetItemIndex(int index) {
+  if (index < 0 || index >= Properties()->Items()->Count()) index = -1;
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  ShowSelection();
+  Changed();
+}
+
+UnicodeString TcxComboBox::Text() const {
+  return itemIndex_ >= 0 ? Properties()->Items()->Strings(itemIndex_) : UnicodeString();
+}
+
+void TcxComboBox::SetText(const UnicodeString& text) {
+  const TStrings* items = Properties()->Items();
+  for (int i = 0; i < items->Count(); ++i)
+    if (items->Strings(i) == text) return SetItemIndex(i);
+  SetItemIndex(-1);
+}
+
+QComboBox* TcxComboBox::Box() const { return static_cast<QComboBox*>(Widget()); }
+
+// The selection keeps its index while it stays inside the list.
+void TcxComboBox::ItemsChanged() {
+  const QSignalBlocker blocker(Box());
+  Box()->clear();
+  const TStrings* items = Properties()->Items();
+  for (int i = 0; i < items->Count(); ++i) Box()->addItem(items->Strings(i));
+  if (itemIndex_ >= items->Count()) itemIndex_ = -1;
+  ShowSelection();
+}
+
+void TcxComboBox::ShowSelection() {
+  const QSignalBlocker blocker(Box());
+  Box()->setCurrentIndex(itemIndex_);
+}
+
+}  // namespace vc::platform

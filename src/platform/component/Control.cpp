@@ -1,0 +1,143 @@
+#include "platform/component/Control.h"
+
+#include <algorithm>
+
+#include "platform/component/Application.h"
+#include "platform/component/MetaClass.h"
+#include "platform/component/WinControl.h"
+
+namespace vc::platform {
+
+const TMetaClass& TControl::StaticClass() {
+  static const TMetaClass cls("TControl", &TComponent::StaticClass(),
+                              {StringProperty("Hint", &TControl::Hint, &TControl::SetHint),
+                               ObjectProperty("Font", &TControl::Font)});
+  return cls;
+}
+
+const TMetaClass& TGraphicControl::StaticClass() {
+  static const TMetaClass cls("TGraphicControl", &TControl::StaticClass());
+  return cls;
+}
+
+TPropInfo CaptionProperty() { return StringProperty("Caption", &TControl::Caption, &TControl::SetCaption); }
+
+TControl::TControl(TComponent* owner, QWidget* widget)
+    : TComponent(owner), widget_(widget), font_(std::make_unique<TFont>()) {
+  font_->OnChange = [this] { ApplyFont(); };
+  const QSize size = widget->sizeHint().expandedTo(QSize(1, 1));
+  width_ = size.width();
+  height_ = size.height();
+  widget->resize(size);
+}
+
+TControl::~TControl() {
+  SetParent(nullptr);
+  if (widget_ == nullptr) return;
+  widget_->blockSignals(true);  // the handlers' object is half gone
+  delete widget_.data();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_ != nullptr) {
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (widget_ == nullptr) return;
+  if (parent_ != nullptr) {
+    parent_->controls_.push_back(this);
+    widget_->setParent(parent_->ClientWidget());
+    widget_->setGeometry(left_, top_, width_, height_);
+    ApplyVisible();
+    parent_->ChildBoundsChanged();
+  } else {
+    widget_->setParent(nullptr);
+  }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  if (widget_ != nullptr) widget_->setGeometry(left_, top_, width_, height_);
+  if (parent_ != nullptr) parent_->ChildBoundsChanged();
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  ApplyVisible();
+}
+
+void TControl::ApplyVisible() {
+  if (widget_ != nullptr && parent_ != nullptr) widget_->setVisible(visible_);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (widget_ != nullptr) widget_->setEnabled(enabled);
+}
+
+void TControl::SetHint(const UnicodeString& hint) {
+  hint_ = hint;
+  if (widget_ != nullptr) widget_->setToolTip(hint);
+}
+
+void TControl::SetCaption(const UnicodeString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  if (widget_ != nullptr) ApplyCaption();
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  colorSet_ = true;
+  if (widget_ != nullptr) ApplyColor();
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  if (widget_ == nullptr) return;
+  if (cursor == crHandPoint)
+    widget_->setCursor(Qt::PointingHandCursor);
+  else
+    widget_->unsetCursor();
+}
+
+void TControl::BringToFront() {
+  if (widget_ != nullptr) widget_->raise();
+}
+
+void TControl::SendToBack() {
+  if (widget_ != nullptr) widget_->lower();
+}
+
+void TControl::Repaint() {
+  if (widget_ != nullptr) widget_->repaint();
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::ApplyFont() {
+  if (widget_ == nullptr) return;
+  widget_->setFont(font_->ToQFont());
+  QPalette palette = widget_->palette();
+  palette.setColor(widget_->foregroundRole(), ColorToQColor(font_->Color()));
+  widget_->setPalette(palette);
+}
+
+void TControl::ApplyColor() {
+  if (!colorSet_) return;
+  QPalette palette = widget_->palette();
+  palette.setColor(widget_->backgroundRole(), ColorToQColor(color_));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+}
+
+void TControl::RunFromEvent(const std::function<void()>& handler) { Application->RunHandler(this, handler); }
+
+}  // namespace vc::platform

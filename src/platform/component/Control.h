@@ -1,0 +1,107 @@
+#pragma once
+// A visible control backed by a Qt widget: place and size in its parent,
+// visibility, enabling, hint, caption, colour, font and cursor.
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/component/Color.h"
+#include "platform/component/Component.h"
+#include "platform/component/Events.h"
+#include "platform/component/Font.h"
+
+namespace vc::platform {
+
+class TWinControl;
+
+enum TCursor { crDefault = 0, crHandPoint = -21 };
+
+class TControl : public TComponent {
+  VC_CLASS(TControl)
+
+ public:
+  // The control owns the widget and deletes it with itself.
+  TControl(TComponent* owner, QWidget* widget);
+  ~TControl() override;
+
+  QWidget* Widget() const { return widget_; }
+
+  TWinControl* Parent() const { return parent_; }
+  void SetParent(TWinControl* parent);
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+  virtual void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  UnicodeString Hint() const { return hint_; }
+  void SetHint(const UnicodeString& hint);
+  UnicodeString Caption() const { return caption_; }
+  void SetCaption(const UnicodeString& caption);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  TFont* Font() const { return font_.get(); }
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
+  void BringToFront();
+  void SendToBack();
+  void Repaint();
+
+  // Runs OnClick; exceptions go to the caller.
+  void Click();
+  TNotifyEvent OnClick;
+
+ protected:
+  // Show the caption, font or colour on the widget; the defaults use the
+  // widget's palette (text colour on its foreground role).
+  virtual void ApplyCaption() {}
+  virtual void ApplyFont();
+  virtual void ApplyColor();
+  void ApplyVisible();
+  // Runs a handler from a Qt event: exceptions go to the application's exception event.
+  void RunFromEvent(const std::function<void()>& handler);
+
+ private:
+  friend class TWinControl;
+
+  QPointer<QWidget> widget_;
+  TWinControl* parent_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool colorSet_ = false;
+  UnicodeString hint_;
+  UnicodeString caption_;
+  TColor color_ = clBtnFace;
+  std::unique_ptr<TFont> font_;
+  TCursor cursor_ = crDefault;
+};
+
+class TPropInfo;
+// The published Caption of the control classes that show one.
+TPropInfo CaptionProperty();
+
+// A control without a window of its own (labels, images, image buttons).
+class TGraphicControl : public TControl {
+  VC_CLASS(TGraphicControl)
+
+ public:
+  using TControl::TControl;
+};
+
+}  // namespace vc::platform

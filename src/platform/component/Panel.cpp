@@ -1,0 +1,49 @@
+#include "platform/component/Panel.h"
+
+#include <QFrame>
+#include <QPainter>
+
+#include "platform/component/MetaClass.h"
+
+namespace vc::platform {
+namespace {
+
+class PanelWidget : public QFrame {
+ public:
+  QString caption;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    if (caption.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption);
+  }
+};
+
+}  // namespace
+
+const TMetaClass& TPanel::StaticClass() {
+  static const TMetaClass cls("TPanel", &TWinControl::StaticClass(), {CaptionProperty()});
+  return cls;
+}
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, new PanelWidget) {
+  SetBounds(0, 0, 185, 41);
+  SetBevelOuter(bvRaised);
+}
+
+void TPanel::SetBevelOuter(TBevelCut bevel) {
+  bevelOuter_ = bevel;
+  auto* frame = static_cast<QFrame*>(Widget());
+  frame->setFrameShape(bevel == bvNone ? QFrame::NoFrame : QFrame::Panel);
+  frame->setFrameShadow(bevel == bvLowered ? QFrame::Sunken : QFrame::Raised);
+}
+
+void TPanel::ApplyCaption() {
+  static_cast<PanelWidget*>(Widget())->caption = Caption();
+  Widget()->update();
+}
+
+}  // namespace vc::platform

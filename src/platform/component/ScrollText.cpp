@@ -1,0 +1,76 @@
+#include "platform/component/ScrollText.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/component/MetaClass.h"
+
+namespace vc::platform {
+namespace {
+
+class ScrollTextWidget : public QWidget {
+ public:
+  ScrollTextWidget() {
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+      step_ = (step_ + 1) % TLMDScrollText::kStepsPerPass;
+      update();
+    });
+  }
+
+  QStringList lines;
+  int step_ = 0;
+  QTimer timer_;
+
+ protected:
+  // The block's top goes from the bottom edge to one block height above the top edge.
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const int lineHeight = fontMetrics().height();
+    const int blockHeight = lineHeight * static_cast<int>(lines.size());
+    const int travel = height() + blockHeight;
+    const int top = height() - travel * step_ / TLMDScrollText::kStepsPerPass;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+      painter.drawText(QRect(0, top + static_cast<int>(i) * lineHeight, width(), lineHeight), Qt::AlignHCenter,
+                       lines[i]);
+  }
+};
+
+ScrollTextWidget* WidgetOf(const TLMDScrollText* text) { return static_cast<ScrollTextWidget*>(text->Widget()); }
+
+}  // namespace
+
+const TMetaClass& TLMDScrollText::StaticClass() {
+  static const TMetaClass cls("TLMDScrollText", &TGraphicControl::StaticClass(),
+                              {ObjectProperty("Lines", &TLMDScrollText::Lines)});
+  return cls;
+}
+
+TLMDScrollText::TLMDScrollText(TComponent* owner)
+    : TGraphicControl(owner, new ScrollTextWidget), lines_(std::make_unique<TStringList>()) {
+  WidgetOf(this)->timer_.setInterval(kStepMilliseconds);
+  lines_->OnChange = [this] {
+    if (Widget() == nullptr) return;
+    QStringList all;
+    for (int i = 0; i < lines_->Count(); ++i) all.append(lines_->Strings(i));
+    WidgetOf(this)->lines = all;
+    Widget()->update();
+  };
+}
+
+TLMDScrollText::~TLMDScrollText() = default;
+
+bool TLMDScrollText::Scroll() const { return Widget() != nullptr && WidgetOf(this)->timer_.isActive(); }
+
+void TLMDScrollText::SetScroll(bool scroll) {
+  if (Widget() == nullptr) return;
+  if (scroll)
+    WidgetOf(this)->timer_.start();
+  else
+    WidgetOf(this)->timer_.stop();
+}
+
+int TLMDScrollText::Step() const { return Widget() != nullptr ? WidgetOf(this)->step_ : 0; }
+
+}  // namespace vc::platform

@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/component/CustomEdit.h"
+
+class QSpinBox;
+
+namespace vc::platform {
+
+// MinValue equal to MaxValue (both 0 at first) means no limits.
+class TcxSpinEditProperties : public TcxCustomEditProperties {
+  VC_CLASS(TcxSpinEditProperties)
+
+ public:
+  double MinValue() const { return minValue_; }
+  void SetMinValue(double value);
+  double MaxValue() const { return maxValue_; }
+  void SetMaxValue(double value);
+  bool HasLimits() const { return minValue_ < maxValue_; }
+
+  std::function<void()> OnLimitsChange;
+
+ private:
+  double minValue_ = 0;
+  double maxValue_ = 0;
+};
+
+// A whole-number editor with up and down arrows. A change of Value, by the
+// operator or by code, fires Properties.OnChange.
+class TcxSpinEdit : public TcxCustomEdit {
+  VC_CLASS(TcxSpinEdit)
+
+ public:
+  explicit TcxSpinEdit(TComponent* owner);
+
+  TcxSpinEditProperties* Properties() const { return static_cast<TcxSpinEditProperties*>(TcxCustomEdit::Properties()); }
+  int Value() const { return value_; }
+  // Kept within the limits; exceptions from OnChange go to the caller.
+  void SetValue(int value);
+
+ private:
+  QSpinBox* Spin() const;
+  void ApplyLimits();
+  int Limited(int value) const;
+
+  int value_ = 0;
+};
+
+}  // namespace vc::platform

@@ -1,0 +1,41 @@
+#include "platform/component/Timer.h"
+
+#include "platform/component/Application.h"
+#include "platform/component/MetaClass.h"
+
+namespace vc::platform {
+
+const TMetaClass& TTimer::StaticClass() {
+  static const TMetaClass cls("TTimer", &TComponent::StaticClass());
+  return cls;
+}
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (onTimer_) Application->RunHandler(this, [this] { onTimer_(this); });
+  });
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Update();
+}
+
+void TTimer::SetInterval(unsigned interval) {
+  if (interval == interval_) return;
+  interval_ = interval;
+  Update();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent handler) {
+  onTimer_ = std::move(handler);
+  Update();
+}
+
+void TTimer::Update() {
+  timer_.stop();
+  if (enabled_ && interval_ > 0 && onTimer_) timer_.start(static_cast<int>(interval_));
+}
+
+}  // namespace vc::platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "platform/component/Control.h"
+
+namespace vc::platform {
+
+// A control that holds other controls and can take the focus.
+class TWinControl : public TControl {
+  VC_CLASS(TWinControl)
+
+ public:
+  TWinControl(TComponent* owner, QWidget* widget);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+
+  // The widget that child controls are placed in.
+  virtual QWidget* ClientWidget() const { return Widget(); }
+  // Called when a child's place or size changed.
+  virtual void ChildBoundsChanged() {}
+
+  // Visible and enabled, and so are all its parents.
+  bool CanFocus() const;
+  void SetFocus();
+  bool Focused() const;
+
+ private:
+  friend class TControl;
+  std::vector<TControl*> controls_;
+};
+
+// The windowed controls that scroll their contents (scroll boxes and forms).
+class TScrollingWinControl : public TWinControl {
+  VC_CLASS(TScrollingWinControl)
+
+ public:
+  using TWinControl::TWinControl;
+};
+
+}  // namespace vc::platform

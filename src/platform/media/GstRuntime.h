@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers over the GStreamer library that every media component uses.
+#include <gst/gst.h>
+
+#include "platform/core/Text.h"
+
+namespace vc::platform::gst {
+
+// Initialises GStreamer once per process.
+void EnsureInitialized();
+
+// A new element of `factory`; raises EMediaError when the plug-in is missing.
+GstElement* MakeElement(const char* factory, const char* name = nullptr);
+
+// A bin built from a launch description, with ghost pads for its unlinked
+// pads; raises EMediaError when the description does not build.
+GstElement* MakeBin(const UnicodeString& description);
+
+// A pipeline built from a launch description; raises EMediaError when the
+// description does not build.
+GstElement* MakePipeline(const UnicodeString& description);
+
+// The text of an error or warning message, with the element that sent it.
+UnicodeString MessageText(GstMessage* message);
+
+}  // namespace vc::platform::gst

@@ -1,0 +1,110 @@
+#include "platform/media/MediaPipeline.h"
+
+#include <QDeadlineTimer>
+#include <QMetaObject>
+
+#include "platform/media/GstRuntime.h"
+#include "platform/media/MediaError.h"
+
+namespace vc::platform {
+namespace {
+constexpr GstClockTime kWaitSlice = 50 * GST_MSECOND;
+}
+
+MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline) {
+  gst::EnsureInitialized();
+  if (g_object_is_floating(pipeline_)) gst_object_ref_sink(pipeline_);
+  GstBus* bus = gst_element_get_bus(pipeline_);
+  gst_bus_set_sync_handler(bus, &MediaPipeline::HandleBusMessage, this, nullptr);
+  gst_object_unref(bus);
+}
+
+MediaPipeline::~MediaPipeline() {
+  Stop(GST_STATE_NULL);
+  GstBus* bus = gst_element_get_bus(pipeline_);
+  gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+  gst_object_unref(bus);
+  gst_object_unref(pipeline_);
+}
+
+void MediaPipeline::Start(GstState target, Wait wait) {
+  {
+    std::lock_guard lock(errorMutex_);
+    firstError_.clear();
+  }
+  try {
+    if (gst_element_set_state(pipeline_, target) == GST_STATE_CHANGE_FAILURE) throw EMediaError(FirstError());
+    if (wait == Wait::kUntilReached) WaitForState(target);
+  } catch (...) {
+    Stop(GST_STATE_NULL);
+    throw;
+  }
+}
+
+void MediaPipeline::WaitForState(GstState target) {
+  const QDeadlineTimer deadline(kStateTimeout);
+  for (;;) {
+    GstState state = GST_STATE_VOID_PENDING;
+    const GstStateChangeReturn result = gst_element_get_state(pipeline_, &state, nullptr, kWaitSlice);
+    if (result == GST_STATE_CHANGE_FAILURE) throw EMediaError(FirstError());
+    if (result != GST_STATE_CHANGE_ASYNC && state == target) return;
+    if (result == GST_STATE_CHANGE_NO_PREROLL) return;
+    {
+      std::lock_guard lock(errorMutex_);
+      if (!firstError_.isEmpty()) throw EMediaError(firstError_);
+    }
+    if (deadline.hasExpired())
+      throw EMediaError(QStringLiteral("The media pipeline did not start within %1 s.")
+                            .arg(std::chrono::duration_cast<std::chrono::seconds>(kStateTimeout).count()));
+  }
+}
+
+void MediaPipeline::Stop(GstState target) {
+  gst_element_set_state(pipeline_, target);
+  gst_element_get_state(pipeline_, nullptr, nullptr, GST_CLOCK_TIME_NONE);
+  ++run_;
+}
+
+UnicodeString MediaPipeline::FirstError() {
+  std::lock_guard lock(errorMutex_);
+  return firstError_.isEmpty() ? QStringLiteral("The media pipeline failed to start.") : firstError_;
+}
+
+GstBusSyncReply MediaPipeline::HandleBusMessage(GstBus*, GstMessage* message, gpointer self) {
+  static_cast<MediaPipeline*>(self)->Report(message);
+  gst_message_unref(message);  // a sync handler that drops a message frees it
+  return GST_BUS_DROP;
+}
+
+// Runs on whichever thread posted the message.
+void MediaPipeline::Report(GstMessage* message) {
+  const unsigned run = run_;
+  switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+      QMetaObject::invokeMethod(
+          this,
+          [this, run] {
+            if (run == run_ && OnEndOfStream) OnEndOfStream();
+          },
+          Qt::QueuedConnection);
+      break;
+    case GST_MESSAGE_ERROR: {
+      const UnicodeString text = gst::MessageText(message);
+      {
+        std::lock_guard lock(errorMutex_);
+        if (firstError_.isEmpty()) firstError_ = text;
+      }
+      QMetaObject::invokeMethod(
+          this,
+          [this, run, text] {
+            if (run == run_ && OnError) OnError(text);
+          },
+          Qt::QueuedConnection);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace vc::platform

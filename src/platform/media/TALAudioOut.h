@@ -1,0 +1,42 @@
+#pragma once
+#include <QObject>
+#include <atomic>
+#include <memory>
+
+#include <gst/gst.h>
+
+#include "platform/core/Text.h"
+#include "platform/media/MediaPins.h"
+
+namespace vc::platform {
+
+class MediaPipeline;
+
+// Plays the sound that reaches its input pin on the system's default audio
+// output. Without an output device it takes the sound and plays it nowhere.
+class TALAudioOut : public QObject {
+ public:
+  explicit TALAudioOut(QObject* owner = nullptr);
+  ~TALAudioOut() override;
+
+  AudioSinkPin& InputPin() { return input_; }
+
+  // Whether sound reaches an output device; false when none was found.
+  bool HasOutputDevice() const { return !outputName_.isEmpty() && outputName_ != QLatin1String("fakesink"); }
+  // The GStreamer element that plays the sound ("pulsesink", "alsasink" ...),
+  // empty when the output could not be started at all.
+  UnicodeString OutputName() const { return outputName_; }
+
+ private:
+  void StartOutput();
+  void Play(const AudioPacket& packet);
+
+  std::unique_ptr<MediaPipeline> pipeline_;
+  // The pipeline's input; null while sound goes nowhere. Read by the source's
+  // streaming thread.
+  std::atomic<GstElement*> source_ = nullptr;
+  UnicodeString outputName_;
+  AudioSinkPin input_;
+};
+
+}  // namespace vc::platform

@@ -1,0 +1,89 @@
+#include "platform/media/TVLDSVideoPlayer.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QtDebug>
+
+#include "platform/media/GstRuntime.h"
+#include "platform/media/MediaError.h"
+#include "platform/media/MediaPipeline.h"
+#include "platform/media/PinTaps.h"
+
+namespace vc::platform {
+namespace {
+// playbin's GstPlayFlags: video and audio only; conversion happens in the taps.
+constexpr guint kPlayVideoAndAudio = 0x1 | 0x2;
+}  // namespace
+
+TVLDSVideoPlayer::TVLDSVideoPlayer(QObject* owner) : QObject(owner) {}
+
+TVLDSVideoPlayer::~TVLDSVideoPlayer() { Close(); }
+
+bool TVLDSVideoPlayer::IsOpen() const { return pipeline_ != nullptr && !loadedFile_.isEmpty(); }
+
+void TVLDSVideoPlayer::Open() {
+  if (IsOpen() && loadedFile_ == fileName_) return;
+  Load();
+}
+
+void TVLDSVideoPlayer::Close() {
+  pipeline_.reset();
+  loadedFile_.clear();
+  enabled_ = false;
+}
+
+void TVLDSVideoPlayer::SetEnabled(bool enabled) {
+  if (!enabled) {
+    if (pipeline_ != nullptr) pipeline_->Stop(GST_STATE_READY);
+    enabled_ = false;
+    return;
+  }
+  if (enabled_ && loadedFile_ == fileName_) return;
+  Open();
+  enabled_ = false;
+  pipeline_->Start(GST_STATE_PLAYING);
+  enabled_ = true;
+}
+
+void TVLDSVideoPlayer::Load() {
+  enabled_ = false;
+  loadedFile_.clear();
+  if (fileName_.isEmpty()) throw EMediaError(QStringLiteral("No video file is set to play."));
+  const QFileInfo file(fileName_);
+  if (!file.isFile() || !file.isReadable())
+    throw EMediaError(QStringLiteral("The video file \"%1\" does not exist or cannot be read.").arg(fileName_));
+  if (pipeline_ == nullptr) MakePipeline();
+  pipeline_->Stop(GST_STATE_READY);
+  g_object_set(pipeline_->Element(), "uri", QUrl::fromLocalFile(file.absoluteFilePath()).toEncoded().constData(),
+               nullptr);
+  try {
+    pipeline_->Start(GST_STATE_PAUSED);
+  } catch (const EMediaError& error) {
+    throw EMediaError(QStringLiteral("The video file \"%1\" cannot be played: %2").arg(fileName_, error.Message()));
+  }
+  loadedFile_ = fileName_;
+}
+
+void TVLDSVideoPlayer::MakePipeline() {
+  GstElement* playbin = gst::MakeElement("playbin");
+  g_object_set(playbin, "flags", kPlayVideoAndAudio, "video-sink", MakeVideoTap(video_, TapTiming::kClocked),
+               "audio-sink", MakeAudioTap(audio_, TapTiming::kClocked), nullptr);
+  pipeline_ = std::make_unique<MediaPipeline>(playbin);
+  pipeline_->OnEndOfStream = [this] { HandleEndOfStream(); };
+  pipeline_->OnError = [this](const UnicodeString& message) { HandleError(message); };
+}
+
+void TVLDSVideoPlayer::HandleEndOfStream() {
+  pipeline_->Stop(GST_STATE_READY);
+  enabled_ = false;
+  const auto handler = OnStop;
+  if (handler) handler(this);
+}
+
+void TVLDSVideoPlayer::HandleError(const UnicodeString& message) {
+  pipeline_->Stop(GST_STATE_READY);
+  enabled_ = false;
+  qWarning().noquote() << "Playback of" << loadedFile_ << "stopped:" << message;
+}
+
+}  // namespace vc::platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "platform/core/Text.h"
+#include "platform/media/MediaPins.h"
+
+namespace vc::platform {
+
+class MediaPipeline;
+
+// Plays one video file at a time into its picture and sound pins.
+// Everything here is called on the user-interface thread; decoding runs on
+// threads of its own.
+class TVLDSVideoPlayer : public QObject {
+ public:
+  explicit TVLDSVideoPlayer(QObject* owner = nullptr);
+  ~TVLDSVideoPlayer() override;
+
+  // The file to play. A new name takes effect at the next Open() or at the
+  // next enabling; the file playing now goes on until then.
+  UnicodeString FileName() const { return fileName_; }
+  void SetFileName(const UnicodeString& fileName) { fileName_ = fileName; }
+
+  // Loads FileName and makes it ready to play, without playing. Does nothing
+  // when that file is already loaded. Raises EMediaError when no name is set,
+  // the file does not exist or cannot be played.
+  void Open();
+  // Stops playback and lets go of the file.
+  void Close();
+  bool IsOpen() const;
+
+  // True while a file plays. Enabling plays FileName from its start (loading
+  // it first when it is not the file loaded, and opening a closed player);
+  // it raises as Open() does. Disabling stops playback.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // Fired on the user-interface thread, once, when the file playing has
+  // ended; Enabled already reads false then. Not fired by Close() or
+  // SetEnabled(false), nor when playback stops on an error (that is logged).
+  std::function<void(QObject* sender)> OnStop;
+
+  VideoSourcePin& OutputPin() { return video_; }
+  AudioSourcePin& AudioOutputPin() { return audio_; }
+
+ private:
+  void Load();
+  void MakePipeline();
+  void HandleEndOfStream();
+  void HandleError(const UnicodeString& message);
+
+  UnicodeString fileName_;
+  UnicodeString loadedFile_;
+  bool enabled_ = false;
+  VideoSourcePin video_;
+  AudioSourcePin audio_;
+  std::unique_ptr<MediaPipeline> pipeline_;
+};
+
+}  // namespace vc::platform

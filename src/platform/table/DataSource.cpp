@@ -1,0 +1,26 @@
+#include "platform/table/DataSource.h"
+
+#include "platform/component/MetaClass.h"
+
+namespace vc::platform {
+
+const TMetaClass& TDataSource::StaticClass() {
+  static const TMetaClass cls("TDataSource", &TComponent::StaticClass());
+  return cls;
+}
+
+TDataSource::TDataSource(TComponent* owner) : TComponent(owner) {}
+
+TDataSource::~TDataSource() { SetDataSet(nullptr); }
+
+void TDataSource::SetDataSet(TDataSet* dataSet) {
+  if (dataSet_ != nullptr) dataSet_->RemoveObserver(this);
+  dataSet_ = dataSet;
+  if (dataSet_ != nullptr) dataSet_->AddObserver(this);
+}
+
+void TDataSource::DataSetStateChanged() {
+  if (OnStateChange) OnStateChange(this);
+}
+
+}  // namespace vc::platform
