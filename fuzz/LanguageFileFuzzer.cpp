@@ -1,13 +1,17 @@
 // Feeds arbitrary bytes to the language runtime as a language file: opening,
-// listing and selecting a language, and answering resource strings from it.
+// listing and selecting a language, answering resource strings from it and
+// translating a form with its class records.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "lang/LcUnit.h"
+#include "lang/TranslationForms.h"
+#include "platform/component/Exception.h"
 #include "platform/resource/ResourceString.h"
 
 namespace {
@@ -41,7 +45,22 @@ void ReadStrings() {
   }
 }
 
+// The errors a bad record may raise are the platform's; anything else is a fault.
+void Translate() {
+  vc::test::TfrmTraduzido form;
+  try {
+    lang::LcTranslateForm(&form);
+  } catch (const platform::Exception&) {
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(*argc, *argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static MemoryFile file;
@@ -49,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<platform::LCID> locales;
   lang::LcLoadLanguage(path, 0, &CollectLocale, &locales);
   for (std::size_t i = 0; i < locales.size() && i < 4; ++i) {
-    if (lang::LcLoadLanguage(path, locales[i], nullptr, nullptr) == 1) ReadStrings();
+    if (lang::LcLoadLanguage(path, locales[i], nullptr, nullptr) != 1) continue;
+    ReadStrings();
+    Translate();
   }
   lang::LcUnitFinalization();
   return 0;

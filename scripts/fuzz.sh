@@ -12,7 +12,7 @@ cmake --build build-fuzz --target lcf_fuzzer
 mkdir -p build-fuzz/corpus/lcf build-fuzz/seeds/lcf
 cp build/tests/support/languages/*.lcf build/app/vistacast.lcf build-fuzz/seeds/lcf/
 log=build-fuzz/lcf_fuzzer.log
-if ! QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/lcf_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
+if ! QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=fuzz/lsan.supp ./build-fuzz/fuzz/lcf_fuzzer -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix=build-fuzz/ build-fuzz/corpus/lcf build-fuzz/seeds/lcf >"$log" 2>&1; then
   tail -n 60 "$log"
   echo "lcf_fuzzer: failed (log: $log)"

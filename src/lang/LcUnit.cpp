@@ -44,6 +44,12 @@ int LcLoadLanguage(const UnicodeString& fileName, platform::LCID locale, LcEnumP
   return result;
 }
 
+bool LcTranslateForm(platform::TComponent* form) {
+  const auto lcf = CurrentLcf();
+  if (lcf == nullptr || form == nullptr) return false;
+  return lcf->TranslateForm(*form);
+}
+
 void LcLoadResString(const platform::ResStringRec* rec, AnsiString& text) {
   if (rec == nullptr) return;
   if (rec->Identifier < kFirstAddress) {

@@ -17,6 +17,12 @@ namespace vc::lang {
 // `enumProc` (may be null) is called with each locale id of the file first.
 int LcLoadLanguage(const UnicodeString& fileName, platform::LCID locale, LcEnumProc enumProc, void* data);
 
+// Applies the current language's property translations to the window; false
+// when no language is loaded or the window's own class has no translations.
+// Raises the platform's errors for a bad index (EConvertError), an item of
+// something that is no collection (EInvalidCast) or out of range (EListError).
+bool LcTranslateForm(platform::TComponent* form);
+
 // Answers a resource string from the current language, else from the
 // program's own string table. Reached through the loader hook only.
 void LcLoadResString(const platform::ResStringRec* rec, AnsiString& text);

@@ -7,6 +7,7 @@
 #include "lang/LcCodePage.h"
 #include "lang/LcUnit.h"
 #include "lang/Proc.h"
+#include "lang/Props.h"
 
 namespace vc::lang {
 namespace {
@@ -83,6 +84,15 @@ void TLcf::InstallHook(platform::ResStringLoader newProc, platform::ResStringLoa
 void TLcf::Destroy() {
   ClearCurrentLcf(this);
   FPatch.reset();
+}
+
+bool TLcf::TranslateForm(platform::TComponent& form) const {
+  TProps props(*this, form);
+  if (!props.Load()) return false;
+  for (const auto& entry : props.List()) {
+    if (entry->HasValue()) entry->Apply(form);
+  }
+  return true;
 }
 
 std::optional<ResourceView> TLcf::Resource(const AnsiString& name) const {

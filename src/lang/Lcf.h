@@ -10,6 +10,10 @@
 #include "platform/resource/Modules.h"
 #include "platform/resource/ResourceString.h"
 
+namespace vc::platform {
+class TComponent;
+}
+
 namespace vc::lang {
 
 class TProc;
@@ -39,6 +43,10 @@ class TLcf {
   // Ends this language: it stops being the current one and the loader is the
   // platform's own again.
   void Destroy();
+
+  // Applies the selected language's property records to the window; false
+  // when the window's own class has none (nothing is applied then).
+  bool TranslateForm(platform::TComponent& form) const;
 
   // The RT_RCDATA resource of that name, or none when missing.
   std::optional<ResourceView> Resource(const AnsiString& name) const;
