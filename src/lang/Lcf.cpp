@@ -37,36 +37,46 @@ int TLcf::Open(const UnicodeString& fileName, platform::LCID locale, LcEnumProc 
   FModule = platform::LoadLibraryExA(fileName, nullptr,
                                      platform::LOAD_LIBRARY_AS_DATAFILE | platform::DONT_RESOLVE_DLL_REFERENCES);
   if (FModule == nullptr) return -1;
-  int version = 1;
-  auto header = Resource(kHeaderVersion1);
-  if (!header) {
-    header = Resource(kHeaderVersion2);
-    version = 2;
-  }
-  if (!header || static_cast<std::int64_t>(header->size()) < kHeaderSize || !HasMagic(*header)) return -1;
-
+  const auto header = ReadHeader();
+  if (!header) return -1;
   FStrColumn = -1;
-  const std::int32_t flags = *header->Int32(8);
-  const std::int64_t count = std::max(*header->Int32(12), 0);
-  // A header whose lists run past its end cannot be read.
-  if (static_cast<std::int64_t>(header->size()) < kHeaderSize + count * 4 * version) return -1;
-  const auto localeAt = [&](std::int64_t i) { return static_cast<platform::LCID>(*header->Int32(kHeaderSize + 4 * i)); };
-
   if (enumProc != nullptr) {
-    for (std::int64_t i = 0; i < count; ++i) {
-      if (enumProc(localeAt(i), data) == 0) break;
+    for (std::int64_t i = 0; i < header->count; ++i) {
+      if (enumProc(header->Locale(i), data) == 0) break;
     }
   }
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (localeAt(i) != locale) continue;
+  for (std::int64_t i = 0; i < header->count; ++i) {
+    if (header->Locale(i) != locale) continue;
     FStrColumn = static_cast<std::int32_t>(i);
     FLangIndex = static_cast<std::int32_t>(i);
-    FCodePage = version == 2 ? *header->Int32(kHeaderSize + 4 * (count + i)) : LcCodePageOfLocale(locale);
-    if (flags & kNeutralColumnFlag) ++FStrColumn;
+    FCodePage = header->version == 2 ? header->CodePage(i) : LcCodePageOfLocale(locale);
+    if (header->flags & kNeutralColumnFlag) ++FStrColumn;
     return 1;
   }
   return 0;
 }
+
+std::optional<TLcf::Header> TLcf::ReadHeader() const {
+  Header header{1, 0, 0, {}};
+  auto view = Resource(kHeaderVersion1);
+  if (!view) {
+    view = Resource(kHeaderVersion2);
+    header.version = 2;
+  }
+  if (!view || static_cast<std::int64_t>(view->size()) < kHeaderSize || !HasMagic(*view)) return std::nullopt;
+  header.view = *view;
+  header.flags = *view->Int32(8);
+  header.count = std::max(*view->Int32(12), 0);
+  // A header whose lists run past its end cannot be read.
+  if (static_cast<std::int64_t>(view->size()) < kHeaderSize + header.count * 4 * header.version) return std::nullopt;
+  return header;
+}
+
+platform::LCID TLcf::Header::Locale(std::int64_t i) const {
+  return static_cast<platform::LCID>(*view.Int32(kHeaderSize + 4 * i));
+}
+
+std::int32_t TLcf::Header::CodePage(std::int64_t i) const { return *view.Int32(kHeaderSize + 4 * (count + i)); }
 
 std::optional<UnicodeString> TLcf::FindString(std::uint32_t identifier) const {
   const auto resource = Resource(std::to_string(identifier));

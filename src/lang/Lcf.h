@@ -55,6 +55,19 @@ class TLcf {
   std::int32_t CodePage() const { return FCodePage; }
 
  private:
+  // The header resource as read: version, flags and the list of languages.
+  struct Header {
+    int version;
+    std::int32_t flags;
+    std::int64_t count;
+    ResourceView view;
+    platform::LCID Locale(std::int64_t i) const;
+    std::int32_t CodePage(std::int64_t i) const;
+  };
+  // "LCHEADER" (version 1) or else "LCHEADE2" (version 2); none when neither
+  // is there or it is too short, has another magic or lists more than it holds.
+  std::optional<Header> ReadHeader() const;
+
   std::int32_t FStrColumn = -1;
   std::int32_t FLangIndex = 0;
   platform::HMODULE FModule = nullptr;
