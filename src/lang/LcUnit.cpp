@@ -11,8 +11,10 @@ constexpr std::uintptr_t kFirstAddress = 65536;
 
 std::atomic<std::shared_ptr<TLcf>> gCurrent;
 
+void SetCurrentLcf(std::shared_ptr<TLcf> lcf) { gCurrent.store(std::move(lcf), std::memory_order_release); }
+
 void DestroyCurrent() {
-  if (const auto current = CurrentLcf()) current->Destroy();
+  if (const auto current = gCurrent.load(std::memory_order_acquire)) current->Destroy();
 }
 
 // Unloads the language when the program ends; it is defined after gCurrent,
@@ -24,8 +26,6 @@ struct Finalization {
 }  // namespace
 
 std::shared_ptr<TLcf> CurrentLcf() { return gCurrent.load(std::memory_order_acquire); }
-
-void SetCurrentLcf(std::shared_ptr<TLcf> lcf) { gCurrent.store(std::move(lcf), std::memory_order_release); }
 
 void ClearCurrentLcf(const TLcf* lcf) {
   auto expected = CurrentLcf();

@@ -30,8 +30,6 @@ void LcLoadResString(const platform::ResStringRec* rec, AnsiString& text);
 // The current language object; null while no language is loaded. A reader on
 // any thread keeps the object alive for as long as it holds the pointer.
 std::shared_ptr<TLcf> CurrentLcf();
-// Makes the object current; it must be open.
-void SetCurrentLcf(std::shared_ptr<TLcf> lcf);
 // No language is current any more, if `lcf` was the current one.
 void ClearCurrentLcf(const TLcf* lcf);
 
