@@ -1,6 +1,7 @@
 #include "lang/LcUnit.h"
 
-#include <atomic>
+#include <mutex>
+#include <utility>
 
 #include "lang/LcCodePage.h"
 
@@ -9,12 +10,19 @@ namespace {
 
 constexpr std::uintptr_t kFirstAddress = 65536;
 
-std::atomic<std::shared_ptr<TLcf>> gCurrent;
+// The current language. The lock is held only to copy or replace the
+// pointer; a reader then keeps the object alive through its own copy.
+std::mutex gCurrentLock;
+std::shared_ptr<TLcf> gCurrent;
 
-void SetCurrentLcf(std::shared_ptr<TLcf> lcf) { gCurrent.store(std::move(lcf), std::memory_order_release); }
+void SetCurrentLcf(std::shared_ptr<TLcf> lcf) {
+  std::shared_ptr<TLcf> previous;  // released after the lock, so a destructor never runs under it
+  const std::lock_guard lock(gCurrentLock);
+  previous = std::exchange(gCurrent, std::move(lcf));
+}
 
 void DestroyCurrent() {
-  if (const auto current = gCurrent.load(std::memory_order_acquire)) current->Destroy();
+  if (const auto current = CurrentLcf()) current->Destroy();
 }
 
 // Unloads the language when the program ends; it is defined after gCurrent,
@@ -25,11 +33,15 @@ struct Finalization {
 
 }  // namespace
 
-std::shared_ptr<TLcf> CurrentLcf() { return gCurrent.load(std::memory_order_acquire); }
+std::shared_ptr<TLcf> CurrentLcf() {
+  const std::lock_guard lock(gCurrentLock);
+  return gCurrent;
+}
 
 void ClearCurrentLcf(const TLcf* lcf) {
-  auto expected = CurrentLcf();
-  if (expected.get() == lcf) gCurrent.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel);
+  std::shared_ptr<TLcf> cleared;  // released after the lock, so a destructor never runs under it
+  const std::lock_guard lock(gCurrentLock);
+  if (gCurrent.get() == lcf) cleared = std::exchange(gCurrent, nullptr);
 }
 
 int LcLoadLanguage(const UnicodeString& fileName, platform::LCID locale, LcEnumProc enumProc, void* data) {

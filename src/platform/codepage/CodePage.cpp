@@ -3,8 +3,11 @@
 #include <iconv.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vc::platform {
 namespace {
@@ -14,7 +17,7 @@ constexpr char kDefaultChar = '?';
 constexpr char16_t kReplacementChar = u'\uFFFD';
 const char* const kUtf16 = "UTF-16LE";
 
-// One iconv conversion descriptor; each call makes its own, so threads never share one.
+// One iconv conversion descriptor, used by one thread only.
 class Iconv {
  public:
   Iconv(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {}
@@ -45,9 +48,18 @@ class Iconv {
 
 std::string IconvName(int codePage) { return "CP" + std::to_string(codePage); }
 
+// The converter between the two encodings, kept for the thread: opening one
+// loads iconv's modules, and a descriptor must not be shared between threads.
+Iconv& Converter(const std::string& to, const std::string& from) {
+  thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Iconv>> converters;
+  auto& converter = converters[{to, from}];
+  if (!converter) converter = std::make_unique<Iconv>(to, from);
+  return *converter;
+}
+
 // The code page itself when iconv knows it, else the system's ANSI code page.
 std::string ResolvedName(int codePage) {
-  if (codePage != CP_ACP && Iconv(IconvName(codePage), kUtf16).valid()) return IconvName(codePage);
+  if (codePage != CP_ACP && Converter(IconvName(codePage), kUtf16).valid()) return IconvName(codePage);
   return IconvName(kSystemAnsiCodePage);
 }
 
@@ -70,7 +82,7 @@ bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 AnsiString WideCharToMultiByte(int codePage, const UnicodeString& wide) {
   AnsiString result;
   if (wide.isEmpty()) return result;
-  Iconv converter(ResolvedName(codePage), kUtf16);
+  Iconv& converter = Converter(ResolvedName(codePage), kUtf16);
   const auto* units = reinterpret_cast<const char16_t*>(wide.utf16());
   const qsizetype count = wide.size();
   result.reserve(static_cast<std::size_t>(count));
@@ -90,7 +102,7 @@ AnsiString WideCharToMultiByte(int codePage, const UnicodeString& wide) {
 
 UnicodeString MultiByteToWideChar(int codePage, const AnsiString& text) {
   UnicodeString result;
-  Iconv converter(kUtf16, ResolvedName(codePage));
+  Iconv& converter = Converter(kUtf16, ResolvedName(codePage));
   for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
     const auto converted = ConvertCharacter(converter, text, i, length);
     if (converted) {
