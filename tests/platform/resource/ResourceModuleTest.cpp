@@ -75,6 +75,19 @@ TEST_F(ResourceModuleTest, FindsRcdataByNameWithoutRegardToCase) {
   EXPECT_EQ(module->Find(3, QStringLiteral("LCHEADE2")), nullptr);
 }
 
+// The 32-bit optional header keeps its data directories 16 bytes earlier.
+TEST_F(ResourceModuleTest, ReadsThe32BitHeaderToo) {
+  Bytes pe32 = file;
+  PutU16(pe32, layout.optionalHeader, 0x10B);
+  std::memmove(pe32.data() + layout.optionalHeader + 92, file.data() + layout.optionalHeader + 108, 4 + 16 * 8);
+  const auto module = ResourceModule::FromBytes(pe32);
+  ASSERT_NE(module, nullptr);
+  EXPECT_NE(module->Find(RT_RCDATA, QStringLiteral("64001")), nullptr);
+  PutU16(pe32, layout.optionalHeader, 0x20B);  // the same bytes read as a 64-bit header
+  const auto misread = ResourceModule::FromBytes(pe32);
+  EXPECT_TRUE(misread == nullptr || misread->Find(RT_RCDATA, QStringLiteral("64001")) == nullptr);
+}
+
 TEST_F(ResourceModuleTest, PlatformCallsOpenOnlyAsData) {
   const QString path = vc::test::LanguageFile("basic.lcf");
   EXPECT_EQ(LoadLibraryExA(path, nullptr, DONT_RESOLVE_DLL_REFERENCES), nullptr);
