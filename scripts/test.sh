@@ -7,3 +7,4 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+./scripts/fuzz.sh

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "console/MakerContact.h"
+#include "console/ProgramMessageBox.h"
 #include "platform/core/CodePage1252.h"
 #include "platform/core/DateTimeText.h"
 #include "platform/core/ProgramFolder.h"
@@ -11,8 +13,6 @@ namespace vc::console {
 namespace {
 
 const UnicodeString kFileName = QStringLiteral("Erros.log");
-// The screen of every record: the program's own name, whatever the title.
-const UnicodeString kProgramName = QStringLiteral("Vistacast");
 
 // The labels as the log has always spelled them; the runs of dots differ.
 const UnicodeString kDateTimeLabel = QStringLiteral("Data/Hora............: ");
@@ -25,12 +25,8 @@ const UnicodeString kProcessLabel = QStringLiteral("Processo....: ");
 constexpr int kRuleWidth = 62;
 
 QStringList bannerLines() {
-  return {QStringLiteral("Halvo Zoduzidi - ") + QGuiApplication::applicationDisplayName(),
-          QStringLiteral("Fone: (11) 5550-0140 - E-mail: suporte@halvozoduzidi.example"),
-          QStringLiteral("Rua das Antenas, 310 - Sala 4"),
-          QStringLiteral("04010-000 - São Paulo - SP"),
-          UnicodeString(kRuleWidth, QLatin1Char('=')),
-          UnicodeString()};
+  return QStringList{kMakerName + QStringLiteral(" - ") + QGuiApplication::applicationDisplayName()} +
+         MakerContactLines() + QStringList{UnicodeString(kRuleWidth, QLatin1Char('=')), UnicodeString()};
 }
 
 QStringList separatorLines() { return {UnicodeString(kRuleWidth, QLatin1Char('-')), UnicodeString()}; }
@@ -69,6 +65,7 @@ std::int32_t WriteErrorLog(const UnicodeString& Screen, const UnicodeString& Use
   return written && file.error() == QFileDevice::NoError ? 0 : -1;
 }
 
+// The screen of every record is the program's own name, whatever the title.
 void LogUnhandledException(const UnicodeString& className, const UnicodeString& message,
                            const Clock& clock) {
   WriteErrorLog(kProgramName, UnicodeString(), message, className, UnicodeString(), clock);

@@ -7,9 +7,12 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 inline Qt::Alignment HorizontalAlignment(TAlignment alignment) {
   switch (alignment) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taCenter:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
   }
 }
 

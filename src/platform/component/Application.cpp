@@ -16,11 +16,7 @@ TApplication& TheApplication() {
 
 TApplication* const Application = &TheApplication();
 
-const TMetaClass& TApplication::StaticClass() {
-  static const TMetaClass cls("TApplication", &TComponent::StaticClass(),
-                              {StringProperty("Title", &TApplication::Title, &TApplication::SetTitle)});
-  return cls;
-}
+VC_DEFINE_CLASS(TApplication, TComponent, StringProperty("Title", &TApplication::Title, &TApplication::SetTitle))
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
@@ -96,18 +92,11 @@ void TApplication::DeliverException(TObject* sender, Exception& error) {
   }
 }
 
-void TApplication::ShowException(const Exception& error) {
-  MessageBox(error.Message(), title_, MB_OK | MB_ICONERROR);
-}
+void TApplication::ShowException(const Exception& error) { MessageBox(error.Message(), title_, MB_OK | MB_ICONERROR); }
 
-const TMetaClass& TApplicationEvents::StaticClass() {
-  static const TMetaClass cls("TApplicationEvents", &TComponent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TApplicationEvents, TComponent)
 
-TApplicationEvents::TApplicationEvents(TComponent* owner) : TComponent(owner) {
-  Application->events_.push_back(this);
-}
+TApplicationEvents::TApplicationEvents(TComponent* owner) : TComponent(owner) { Application->events_.push_back(this); }
 
 TApplicationEvents::~TApplicationEvents() {
   auto& all = Application->events_;

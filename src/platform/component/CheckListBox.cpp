@@ -8,26 +8,29 @@ namespace vc::platform {
 namespace {
 Qt::CheckState CheckStateOf(TcxCheckBoxState state) {
   switch (state) {
-    case cbsChecked: return Qt::Checked;
-    case cbsGrayed: return Qt::PartiallyChecked;
-    default: return Qt::Unchecked;
+    case cbsChecked:
+      return Qt::Checked;
+    case cbsGrayed:
+      return Qt::PartiallyChecked;
+    default:
+      return Qt::Unchecked;
   }
 }
 
 TcxCheckBoxState StateOf(Qt::CheckState state) {
   switch (state) {
-    case Qt::Checked: return cbsChecked;
-    case Qt::PartiallyChecked: return cbsGrayed;
-    default: return cbsUnchecked;
+    case Qt::Checked:
+      return cbsChecked;
+    case Qt::PartiallyChecked:
+      return cbsGrayed;
+    default:
+      return cbsUnchecked;
   }
 }
 }  // namespace
 
-const TMetaClass& TcxCheckListBoxItem::StaticClass() {
-  static const TMetaClass cls("TcxCheckListBoxItem", &TCollectionItem::StaticClass(),
-                              {StringProperty("Text", &TcxCheckListBoxItem::Text, &TcxCheckListBoxItem::SetText)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxCheckListBoxItem, TCollectionItem,
+                StringProperty("Text", &TcxCheckListBoxItem::Text, &TcxCheckListBoxItem::SetText))
 
 void TcxCheckListBoxItem::SetText(const UnicodeString& text) {
   text_ = text;
@@ -40,11 +43,7 @@ void TcxCheckListBoxItem::SetState(TcxCheckBoxState state) {
   Changed();
 }
 
-const TMetaClass& TcxCheckListBox::StaticClass() {
-  static const TMetaClass cls("TcxCheckListBox", &TWinControl::StaticClass(),
-                              {ObjectProperty("Items", &TcxCheckListBox::Items)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxCheckListBox, TWinControl, ObjectProperty("Items", &TcxCheckListBox::Items))
 
 TcxCheckListBox::TcxCheckListBox(TComponent* owner)
     : TWinControl(owner, new QListWidget), items_(std::make_unique<TcxCheckListBoxItems>()) {

@@ -6,15 +6,9 @@
 
 namespace vc::platform {
 
-const TMetaClass& TCollection::StaticClass() {
-  static const TMetaClass cls("TCollection", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TCollection, TPersistent)
 
-const TMetaClass& TCollectionItem::StaticClass() {
-  static const TMetaClass cls("TCollectionItem", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TCollectionItem, TPersistent)
 
 TPersistent* TCollection::Items(int index) const {
   if (index < 0 || index >= Count()) throw EListError(&SListIndexError, {QString::number(index)});

@@ -8,9 +8,12 @@ QColor ColorToQColor(TColor color) {
   if (IsSystemColor(color)) {
     const QPalette palette = QApplication::palette();
     switch (color) {
-      case clWindow: return palette.color(QPalette::Base);
-      case clWindowText: return palette.color(QPalette::WindowText);
-      default: return palette.color(QPalette::Button);
+      case clWindow:
+        return palette.color(QPalette::Base);
+      case clWindowText:
+        return palette.color(QPalette::WindowText);
+      default:
+        return palette.color(QPalette::Button);
     }
   }
   const auto bgr = static_cast<std::uint32_t>(color);

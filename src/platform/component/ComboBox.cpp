@@ -7,19 +7,11 @@
 
 namespace vc::platform {
 
-const TMetaClass& TcxComboBoxProperties::StaticClass() {
-  static const TMetaClass cls("TcxComboBoxProperties", &TcxCustomEditProperties::StaticClass(),
-                              {ObjectProperty("Items", &TcxComboBoxProperties::Items)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxComboBoxProperties, TcxCustomEditProperties, ObjectProperty("Items", &TcxComboBoxProperties::Items))
 
 TcxComboBoxProperties::TcxComboBoxProperties() : items_(std::make_unique<TStringList>()) {}
 
-const TMetaClass& TcxComboBox::StaticClass() {
-  static const TMetaClass cls("TcxComboBox", &TcxCustomEdit::StaticClass(),
-                              {StringProperty("Text", &TcxComboBox::Text, &TcxComboBox::SetText)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxComboBox, TcxCustomEdit, StringProperty("Text", &TcxComboBox::Text, &TcxComboBox::SetText))
 
 TcxComboBox::TcxComboBox(TComponent* owner)
     : TcxCustomEdit(owner, new QComboBox, std::make_unique<TcxComboBoxProperties>()) {

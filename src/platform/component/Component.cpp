@@ -8,11 +8,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TComponent::StaticClass() {
-  static const TMetaClass cls("TComponent", &TPersistent::StaticClass(),
-                              {StringProperty("Name", &TComponent::Name, &TComponent::SetName)});
-  return cls;
-}
+VC_DEFINE_CLASS(TComponent, TPersistent, StringProperty("Name", &TComponent::Name, &TComponent::SetName))
 
 TComponent::TComponent(TComponent* owner) {
   if (owner != nullptr) owner->InsertComponent(this);

@@ -8,17 +8,10 @@
 
 namespace vc::platform {
 
-const TMetaClass& TControl::StaticClass() {
-  static const TMetaClass cls("TControl", &TComponent::StaticClass(),
-                              {StringProperty("Hint", &TControl::Hint, &TControl::SetHint),
-                               ObjectProperty("Font", &TControl::Font)});
-  return cls;
-}
+VC_DEFINE_CLASS(TControl, TComponent, StringProperty("Hint", &TControl::Hint, &TControl::SetHint),
+                ObjectProperty("Font", &TControl::Font))
 
-const TMetaClass& TGraphicControl::StaticClass() {
-  static const TMetaClass cls("TGraphicControl", &TControl::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TGraphicControl, TControl)
 
 TPropInfo CaptionProperty() { return StringProperty("Caption", &TControl::Caption, &TControl::SetCaption); }
 
@@ -69,6 +62,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
   ApplyVisible();
+  if (parent_ != nullptr) parent_->ChildBoundsChanged();
 }
 
 void TControl::ApplyVisible() {

@@ -4,21 +4,14 @@
 
 namespace vc::platform {
 
-const TMetaClass& TcxCustomEditProperties::StaticClass() {
-  static const TMetaClass cls("TcxCustomEditProperties", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxCustomEditProperties, TPersistent)
 
 void TcxCustomEditProperties::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
-  if (OnReadOnlyChange) OnReadOnlyChange();
+  SettingsChanged();
 }
 
-const TMetaClass& TcxCustomEdit::StaticClass() {
-  static const TMetaClass cls("TcxCustomEdit", &TWinControl::StaticClass(),
-                              {ObjectProperty("Properties", &TcxCustomEdit::Properties)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxCustomEdit, TWinControl, ObjectProperty("Properties", &TcxCustomEdit::Properties))
 
 TcxCustomEdit::TcxCustomEdit(TComponent* owner, QWidget* widget, std::unique_ptr<TcxCustomEditProperties> properties)
     : TWinControl(owner, widget), properties_(std::move(properties)) {}

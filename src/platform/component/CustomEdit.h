@@ -16,7 +16,13 @@ class TcxCustomEditProperties : public TPersistent {
   // Fires when the editor's value changes, whether the operator or code changed it.
   TNotifyEvent OnChange;
 
-  std::function<void()> OnReadOnlyChange;
+  // The editor shows changed settings here.
+  std::function<void()> OnSettingsChange;
+
+ protected:
+  void SettingsChanged() {
+    if (OnSettingsChange) OnSettingsChange();
+  }
 
  private:
   bool readOnly_ = false;

@@ -25,10 +25,10 @@ class Exception : public std::exception {
   std::string utf8_;
 };
 
-#define VC_EXCEPTION(Self, Base)                                              \
-  class Self : public Base {                                                  \
-   public:                                                                    \
-    using Base::Base;                                                         \
+#define VC_EXCEPTION(Self, Base)                                               \
+  class Self : public Base {                                                   \
+   public:                                                                     \
+    using Base::Base;                                                          \
     UnicodeString ClassName() const override { return QStringLiteral(#Self); } \
   };
 

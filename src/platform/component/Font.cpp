@@ -4,11 +4,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TFont::StaticClass() {
-  static const TMetaClass cls("TFont", &TPersistent::StaticClass(),
-                              {StringProperty("Name", &TFont::Name, &TFont::SetName)});
-  return cls;
-}
+VC_DEFINE_CLASS(TFont, TPersistent, StringProperty("Name", &TFont::Name, &TFont::SetName))
 
 TFont::TFont() : name_(QStringLiteral("Tahoma")) {}
 

@@ -25,20 +25,11 @@ class FormWidget : public QWidget {
 
 }  // namespace
 
-const TMetaClass& TCustomForm::StaticClass() {
-  static const TMetaClass cls("TCustomForm", &TScrollingWinControl::StaticClass(),
-                              {CaptionProperty()});
-  return cls;
-}
+VC_DEFINE_CLASS(TCustomForm, TScrollingWinControl, CaptionProperty())
 
-const TMetaClass& TForm::StaticClass() {
-  static const TMetaClass cls("TForm", &TCustomForm::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TForm, TCustomForm)
 
-TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner, new FormWidget(this)) {
-  SetVisible(false);
-}
+TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner, new FormWidget(this)) { SetVisible(false); }
 
 // The components go while the form is whole.
 TCustomForm::~TCustomForm() { DestroyComponents(); }

@@ -6,10 +6,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TcxGroupBox::StaticClass() {
-  static const TMetaClass cls("TcxGroupBox", &TWinControl::StaticClass(), {CaptionProperty()});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGroupBox, TWinControl, CaptionProperty())
 
 TcxGroupBox::TcxGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) { SetBounds(0, 0, 185, 105); }
 

@@ -6,15 +6,9 @@
 
 namespace vc::platform {
 
-const TMetaClass& TImage::StaticClass() {
-  static const TMetaClass cls("TImage", &TGraphicControl::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TImage, TGraphicControl)
 
-const TMetaClass& TcxImage::StaticClass() {
-  static const TMetaClass cls("TcxImage", &TImage::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxImage, TImage)
 
 TImage::TImage(TComponent* owner) : TGraphicControl(owner, new QLabel) { SetBounds(0, 0, 105, 105); }
 

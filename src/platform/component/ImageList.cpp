@@ -4,10 +4,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TImageList::StaticClass() {
-  static const TMetaClass cls("TImageList", &TComponent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TImageList, TComponent)
 
 TImageList::TImageList(TComponent* owner) : TComponent(owner) {}
 

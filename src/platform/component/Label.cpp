@@ -4,10 +4,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TLabel::StaticClass() {
-  static const TMetaClass cls("TLabel", &TGraphicControl::StaticClass(), {CaptionProperty()});
-  return cls;
-}
+VC_DEFINE_CLASS(TLabel, TGraphicControl, CaptionProperty())
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner, new QLabel) {
   Label()->setTextFormat(Qt::PlainText);

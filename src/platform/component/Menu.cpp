@@ -9,11 +9,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TMenuItem::StaticClass() {
-  static const TMetaClass cls("TMenuItem", &TComponent::StaticClass(),
-                              {StringProperty("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)});
-  return cls;
-}
+VC_DEFINE_CLASS(TMenuItem, TComponent, StringProperty("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption))
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
@@ -37,10 +33,7 @@ void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
 
-const TMetaClass& TPopupMenu::StaticClass() {
-  static const TMetaClass cls("TPopupMenu", &TComponent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TPopupMenu, TComponent)
 
 TPopupMenu::TPopupMenu(TComponent* owner)
     : TComponent(owner), items_(new TMenuItem(this)), menu_(std::make_unique<QMenu>()) {}
@@ -65,7 +58,8 @@ void TPopupMenu::Build(QMenu* menu, const TMenuItem* parent) {
     QAction* action = menu->addAction(item->Caption());
     action->setEnabled(item->Enabled());
     if (images_ != nullptr && item->ImageIndex() >= 0) action->setIcon(QIcon(images_->Image(item->ImageIndex())));
-    QObject::connect(action, &QAction::triggered, action, [item] { Application->RunHandler(item, [item] { item->Click(); }); });
+    QObject::connect(action, &QAction::triggered, action,
+                     [item] { Application->RunHandler(item, [item] { item->Click(); }); });
   }
 }
 

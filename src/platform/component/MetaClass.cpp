@@ -29,9 +29,7 @@ void TPropInfo::SetStrProp(TObject& instance, const UnicodeString& value) const 
   setString_(instance, value);
 }
 
-TObject* TPropInfo::GetObjectProp(const TObject& instance) const {
-  return getObject_ ? getObject_(instance) : nullptr;
-}
+TObject* TPropInfo::GetObjectProp(const TObject& instance) const { return getObject_ ? getObject_(instance) : nullptr; }
 
 TMetaClass::TMetaClass(const char* name, const TMetaClass* parent, std::initializer_list<TPropInfo> properties)
     : name_(QString::fromLatin1(name)), parent_(parent), properties_(properties) {}

@@ -9,6 +9,9 @@
 
 namespace vc::platform {
 
+// String stands for the class library's long ANSI string properties (captions,
+// hints, texts): read and written here as UTF-16 text. Object: a property that
+// holds an object (a font, an editor's properties, a string list, a collection).
 enum class TPropKind { String, Object };
 
 // One published property: its name, kind and access. A string property
@@ -59,13 +62,20 @@ class TMetaClass {
   std::vector<TPropInfo> properties_;
 };
 
+// Defines Self::StaticClass(): the class record named after Self, below
+// Parent's, with Self's own published properties (if any) after them.
+#define VC_DEFINE_CLASS(Self, Parent, ...)                                                                  \
+  const ::vc::platform::TMetaClass& Self::StaticClass() {                                                   \
+    static const ::vc::platform::TMetaClass cls(#Self, &Parent::StaticClass() __VA_OPT__(, {__VA_ARGS__})); \
+    return cls;                                                                                             \
+  }
+
 // Property builders over member functions, for StaticClass() definitions.
 template <class C>
 TPropInfo StringProperty(const char* name, UnicodeString (C::*get)() const,
                          void (C::*set)(const UnicodeString&) = nullptr) {
   TPropInfo::StringSetter setter;
-  if (set != nullptr)
-    setter = [set](TObject& o, const UnicodeString& v) { (static_cast<C&>(o).*set)(v); };
+  if (set != nullptr) setter = [set](TObject& o, const UnicodeString& v) { (static_cast<C&>(o).*set)(v); };
   return TPropInfo::String(
       name, [get](const TObject& o) { return (static_cast<const C&>(o).*get)(); }, std::move(setter));
 }

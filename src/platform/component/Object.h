@@ -9,11 +9,11 @@ class TMetaClass;
 
 // Declares a class's own class record. Each class defines StaticClass() in its
 // .cpp with its name, its parent's record and its published properties.
-#define VC_CLASS(Self)                                                              \
- public:                                                                            \
-  static const ::vc::platform::TMetaClass& StaticClass();                           \
+#define VC_CLASS(Self)                                                                   \
+ public:                                                                                 \
+  static const ::vc::platform::TMetaClass& StaticClass();                                \
   const ::vc::platform::TMetaClass& ClassType() const override { return StaticClass(); } \
-                                                                                    \
+                                                                                         \
  private:
 
 class TObject {

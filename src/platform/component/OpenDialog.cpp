@@ -17,17 +17,14 @@ QString QtFilter(const UnicodeString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    filters.append(QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
+    filters.append(
+        QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
   return filters.join(QStringLiteral(";;"));
 }
 
 }  // namespace
 
-const TMetaClass& TOpenDialog::StaticClass() {
-  static const TMetaClass cls("TOpenDialog", &TComponent::StaticClass(),
-                              {StringProperty("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle)});
-  return cls;
-}
+VC_DEFINE_CLASS(TOpenDialog, TComponent, StringProperty("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle))
 
 TOpenDialog::TOpenDialog(TComponent* owner) : TComponent(owner) {}
 

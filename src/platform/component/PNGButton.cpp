@@ -49,14 +49,12 @@ ImageButtonWidget* ButtonOf(const TPNGButton* button) { return static_cast<Image
 
 }  // namespace
 
-const TMetaClass& TPNGButton::StaticClass() {
-  static const TMetaClass cls("TPNGButton", &TGraphicControl::StaticClass(), {CaptionProperty()});
-  return cls;
-}
+VC_DEFINE_CLASS(TPNGButton, TGraphicControl, CaptionProperty())
 
 TPNGButton::TPNGButton(TComponent* owner) : TGraphicControl(owner, new ImageButtonWidget) {
   SetCursor(crHandPoint);
-  QObject::connect(ButtonOf(this), &QAbstractButton::clicked, ButtonOf(this), [this] { RunFromEvent([this] { Click(); }); });
+  QObject::connect(ButtonOf(this), &QAbstractButton::clicked, ButtonOf(this),
+                   [this] { RunFromEvent([this] { Click(); }); });
 }
 
 void TPNGButton::SetImageNormal(const QPixmap& image) {

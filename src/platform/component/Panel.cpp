@@ -24,10 +24,7 @@ class PanelWidget : public QFrame {
 
 }  // namespace
 
-const TMetaClass& TPanel::StaticClass() {
-  static const TMetaClass cls("TPanel", &TWinControl::StaticClass(), {CaptionProperty()});
-  return cls;
-}
+VC_DEFINE_CLASS(TPanel, TWinControl, CaptionProperty())
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner, new PanelWidget) {
   SetBounds(0, 0, 185, 41);

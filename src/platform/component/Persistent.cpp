@@ -4,9 +4,6 @@
 
 namespace vc::platform {
 
-const TMetaClass& TPersistent::StaticClass() {
-  static const TMetaClass cls("TPersistent", &TObject::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TPersistent, TObject)
 
 }  // namespace vc::platform

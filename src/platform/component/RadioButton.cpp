@@ -22,10 +22,7 @@ RadioButtonWidget* WidgetOf(const TcxRadioButton* button) { return static_cast<R
 
 }  // namespace
 
-const TMetaClass& TcxRadioButton::StaticClass() {
-  static const TMetaClass cls("TcxRadioButton", &TWinControl::StaticClass(), {CaptionProperty()});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxRadioButton, TWinControl, CaptionProperty())
 
 TcxRadioButton::TcxRadioButton(TComponent* owner) : TWinControl(owner, new RadioButtonWidget) {
   SetBounds(0, 0, 113, 17);

@@ -13,29 +13,20 @@ constexpr int kMargin = 8;
 QGroupBox* BoxOf(const TcxRadioGroup* group) { return static_cast<QGroupBox*>(group->Widget()); }
 }  // namespace
 
-const TMetaClass& TcxRadioGroupItem::StaticClass() {
-  static const TMetaClass cls("TcxRadioGroupItem", &TCollectionItem::StaticClass(),
-                              {StringProperty("Caption", &TcxRadioGroupItem::Caption, &TcxRadioGroupItem::SetCaption)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxRadioGroupItem, TCollectionItem,
+                StringProperty("Caption", &TcxRadioGroupItem::Caption, &TcxRadioGroupItem::SetCaption))
 
 void TcxRadioGroupItem::SetCaption(const UnicodeString& caption) {
   caption_ = caption;
   Changed();
 }
 
-const TMetaClass& TcxRadioGroupProperties::StaticClass() {
-  static const TMetaClass cls("TcxRadioGroupProperties", &TcxCustomEditProperties::StaticClass(),
-                              {ObjectProperty("Items", &TcxRadioGroupProperties::Items)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxRadioGroupProperties, TcxCustomEditProperties,
+                ObjectProperty("Items", &TcxRadioGroupProperties::Items))
 
 TcxRadioGroupProperties::TcxRadioGroupProperties() : items_(std::make_unique<TcxRadioGroupItems>()) {}
 
-const TMetaClass& TcxRadioGroup::StaticClass() {
-  static const TMetaClass cls("TcxRadioGroup", &TcxCustomEdit::StaticClass(), {CaptionProperty()});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxRadioGroup, TcxCustomEdit, CaptionProperty())
 
 TcxRadioGroup::TcxRadioGroup(TComponent* owner)
     : TcxCustomEdit(owner, new QGroupBox, std::make_unique<TcxRadioGroupProperties>()) {

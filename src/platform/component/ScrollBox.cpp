@@ -10,10 +10,7 @@ namespace {
 QScrollArea* AreaOf(const TScrollBox* box) { return static_cast<QScrollArea*>(box->Widget()); }
 }  // namespace
 
-const TMetaClass& TControlScrollBar::StaticClass() {
-  static const TMetaClass cls("TControlScrollBar", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TControlScrollBar, TPersistent)
 
 TControlScrollBar::TControlScrollBar(QScrollBar* bar) : bar_(bar) {}
 int TControlScrollBar::Increment() const { return bar_->singleStep(); }
@@ -21,10 +18,7 @@ void TControlScrollBar::SetIncrement(int increment) { bar_->setSingleStep(increm
 int TControlScrollBar::Position() const { return bar_->value(); }
 void TControlScrollBar::SetPosition(int position) { bar_->setValue(position); }
 
-const TMetaClass& TScrollBox::StaticClass() {
-  static const TMetaClass cls("TScrollBox", &TScrollingWinControl::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TScrollBox, TScrollingWinControl)
 
 TScrollBox::TScrollBox(TComponent* owner) : TScrollingWinControl(owner, new QScrollArea) {
   QScrollArea* area = AreaOf(this);

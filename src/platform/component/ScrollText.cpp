@@ -41,11 +41,7 @@ ScrollTextWidget* WidgetOf(const TLMDScrollText* text) { return static_cast<Scro
 
 }  // namespace
 
-const TMetaClass& TLMDScrollText::StaticClass() {
-  static const TMetaClass cls("TLMDScrollText", &TGraphicControl::StaticClass(),
-                              {ObjectProperty("Lines", &TLMDScrollText::Lines)});
-  return cls;
-}
+VC_DEFINE_CLASS(TLMDScrollText, TGraphicControl, ObjectProperty("Lines", &TLMDScrollText::Lines))
 
 TLMDScrollText::TLMDScrollText(TComponent* owner)
     : TGraphicControl(owner, new ScrollTextWidget), lines_(std::make_unique<TStringList>()) {

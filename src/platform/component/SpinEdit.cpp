@@ -9,30 +9,24 @@
 
 namespace vc::platform {
 
-const TMetaClass& TcxSpinEditProperties::StaticClass() {
-  static const TMetaClass cls("TcxSpinEditProperties", &TcxCustomEditProperties::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxSpinEditProperties, TcxCustomEditProperties)
 
 void TcxSpinEditProperties::SetMinValue(double value) {
   minValue_ = value;
-  if (OnLimitsChange) OnLimitsChange();
+  SettingsChanged();
 }
 
 void TcxSpinEditProperties::SetMaxValue(double value) {
   maxValue_ = value;
-  if (OnLimitsChange) OnLimitsChange();
+  SettingsChanged();
 }
 
-const TMetaClass& TcxSpinEdit::StaticClass() {
-  static const TMetaClass cls("TcxSpinEdit", &TcxCustomEdit::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxSpinEdit, TcxCustomEdit)
 
 TcxSpinEdit::TcxSpinEdit(TComponent* owner)
     : TcxCustomEdit(owner, new QSpinBox, std::make_unique<TcxSpinEditProperties>()) {
   SetBounds(0, 0, 121, 21);
-  Properties()->OnLimitsChange = [this] { ApplyLimits(); };
+  Properties()->OnSettingsChange = [this] { ApplyLimits(); };
   ApplyLimits();
   QObject::connect(Spin(), &QSpinBox::valueChanged, Spin(), [this](int value) {
     if (value == value_) return;

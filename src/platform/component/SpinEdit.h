@@ -16,8 +16,6 @@ class TcxSpinEditProperties : public TcxCustomEditProperties {
   void SetMaxValue(double value);
   bool HasLimits() const { return minValue_ < maxValue_; }
 
-  std::function<void()> OnLimitsChange;
-
  private:
   double minValue_ = 0;
   double maxValue_ = 0;

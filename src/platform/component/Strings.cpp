@@ -8,15 +8,9 @@
 
 namespace vc::platform {
 
-const TMetaClass& TStrings::StaticClass() {
-  static const TMetaClass cls("TStrings", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TStrings, TPersistent)
 
-const TMetaClass& TStringList::StaticClass() {
-  static const TMetaClass cls("TStringList", &TStrings::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TStringList, TStrings)
 
 UnicodeString TStrings::Strings(int index) const {
   CheckIndex(index);

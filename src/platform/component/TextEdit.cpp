@@ -6,32 +6,24 @@
 
 namespace vc::platform {
 
-const TMetaClass& TcxTextEditProperties::StaticClass() {
-  static const TMetaClass cls("TcxTextEditProperties", &TcxCustomEditProperties::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxTextEditProperties, TcxCustomEditProperties)
 
 void TcxTextEditProperties::SetEchoMode(TcxEditEchoMode mode) {
   echoMode_ = mode;
-  if (OnLayoutChange) OnLayoutChange();
+  SettingsChanged();
 }
 
 void TcxTextEditProperties::SetMaxLength(int length) {
   maxLength_ = length;
-  if (OnLayoutChange) OnLayoutChange();
+  SettingsChanged();
 }
 
-const TMetaClass& TcxTextEdit::StaticClass() {
-  static const TMetaClass cls("TcxTextEdit", &TcxCustomEdit::StaticClass(),
-                              {StringProperty("Text", &TcxTextEdit::Text, &TcxTextEdit::SetText)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxTextEdit, TcxCustomEdit, StringProperty("Text", &TcxTextEdit::Text, &TcxTextEdit::SetText))
 
 TcxTextEdit::TcxTextEdit(TComponent* owner)
     : TcxCustomEdit(owner, new QLineEdit, std::make_unique<TcxTextEditProperties>()) {
   SetBounds(0, 0, 121, 21);
-  Properties()->OnLayoutChange = [this] { ApplyProperties(); };
-  Properties()->OnReadOnlyChange = [this] { ApplyProperties(); };
+  Properties()->OnSettingsChange = [this] { ApplyProperties(); };
   QObject::connect(Edit(), &QLineEdit::textEdited, Edit(), [this] { ChangedFromEvent(); });
 }
 

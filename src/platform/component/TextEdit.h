@@ -16,8 +16,6 @@ class TcxTextEditProperties : public TcxCustomEditProperties {
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int length);
 
-  std::function<void()> OnLayoutChange;
-
  private:
   TcxEditEchoMode echoMode_ = eemNormal;
   int maxLength_ = 0;

@@ -5,10 +5,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TTimer::StaticClass() {
-  static const TMetaClass cls("TTimer", &TComponent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TTimer, TComponent)
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {
   QObject::connect(&timer_, &QTimer::timeout, [this] {

@@ -4,15 +4,9 @@
 
 namespace vc::platform {
 
-const TMetaClass& TWinControl::StaticClass() {
-  static const TMetaClass cls("TWinControl", &TControl::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TWinControl, TControl)
 
-const TMetaClass& TScrollingWinControl::StaticClass() {
-  static const TMetaClass cls("TScrollingWinControl", &TWinControl::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TScrollingWinControl, TWinControl)
 
 TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {}
 

@@ -14,7 +14,7 @@ int digitValue(QChar c, int base) {
 }
 }  // namespace
 
-std::int32_t StrToIntDef(const UnicodeString& text, std::int32_t fallback) {
+std::optional<std::int32_t> TryStrToInt(const UnicodeString& text) {
   qsizetype i = 0;
   while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
   bool negative = false;
@@ -31,19 +31,23 @@ std::int32_t StrToIntDef(const UnicodeString& text, std::int32_t fallback) {
     base = 16;
     i += 2;
   }
-  if (i >= text.size()) return fallback;
+  if (i >= text.size()) return std::nullopt;
   std::int64_t magnitude = 0;
   const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
   for (; i < text.size(); ++i) {
     const int digit = digitValue(text[i], base);
-    if (digit < 0) return fallback;
+    if (digit < 0) return std::nullopt;
     magnitude = magnitude * base + digit;
-    if (magnitude > limit && base == 10) return fallback;
+    if (magnitude > limit && base == 10) return std::nullopt;
     // Hexadecimal may spell the full 32-bit pattern, as the class library allows.
-    if (magnitude > 0xFFFFFFFFLL) return fallback;
+    if (magnitude > 0xFFFFFFFFLL) return std::nullopt;
   }
   if (base == 16) magnitude = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::int32_t StrToIntDef(const UnicodeString& text, std::int32_t fallback) {
+  return TryStrToInt(text).value_or(fallback);
 }
 
 }  // namespace vc

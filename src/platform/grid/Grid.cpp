@@ -18,7 +18,8 @@ namespace {
 // so the table always holds what the operator sees.
 class ButtonEditDelegate : public QStyledItemDelegate {
  public:
-  explicit ButtonEditDelegate(TcxGridDBColumn* column, QObject* parent) : QStyledItemDelegate(parent), column_(column) {}
+  explicit ButtonEditDelegate(TcxGridDBColumn* column, QObject* parent)
+      : QStyledItemDelegate(parent), column_(column) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
     auto* frame = new QWidget(parent);
@@ -59,10 +60,7 @@ class ButtonEditDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-const TMetaClass& TcxGrid::StaticClass() {
-  static const TMetaClass cls("TcxGrid", &TWinControl::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGrid, TWinControl)
 
 TcxGrid::TcxGrid(TComponent* owner) : TWinControl(owner, new QTableView) {
   SetBounds(0, 0, 250, 200);
@@ -116,9 +114,9 @@ void TcxGrid::Rebind() {
 void TcxGrid::ShowOptions() {
   QTableView* table = Table();
   table->setEditTriggers(view_ != nullptr && view_->Editing() ? QAbstractItemView::AllEditTriggers
-                                                               : QAbstractItemView::NoEditTriggers);
+                                                              : QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(view_ != nullptr && view_->CellSelect() ? QAbstractItemView::SelectItems
-                                                                       : QAbstractItemView::SelectRows);
+                                                                      : QAbstractItemView::SelectRows);
   if (model_ == nullptr) return;
   TDataSet* dataSet = model_->DataSet();
   for (int field = 0; dataSet != nullptr && field < dataSet->FieldCount(); ++field) {
@@ -157,7 +155,7 @@ void TcxGrid::ShowCurrentRow() {
 // The operator picked a row: the table moves there (storing or dropping a
 // pending row first); when that is refused the grid goes back to the table's row.
 void TcxGrid::RowChosen(int row) {
-  if (syncing_ || model_ == nullptr || model_->DataSet() == nullptr) return;
+  if (syncing_ || row < 0 || model_ == nullptr || model_->DataSet() == nullptr) return;
   TDataSet* dataSet = model_->DataSet();
   if (row == dataSet->RecNo() - 1) return;
   RunFromEvent([dataSet, row] { dataSet->SetRecNo(row + 1); });

@@ -1,10 +1,9 @@
 #pragma once
 // A grid over a table: it shows its view's columns, keeps its current row and
 // the table's current row together, and edits the table's pending row in place.
+#include <QStyledItemDelegate>
 #include <memory>
 #include <vector>
-
-#include <QStyledItemDelegate>
 
 #include "platform/component/WinControl.h"
 #include "platform/grid/GridTableView.h"

@@ -5,27 +5,18 @@
 
 namespace vc::platform {
 
-const TMetaClass& TcxButtonEditProperties::StaticClass() {
-  static const TMetaClass cls("TcxButtonEditProperties", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxButtonEditProperties, TPersistent)
 
-const TMetaClass& TcxGridItemDBDataBinding::StaticClass() {
-  static const TMetaClass cls("TcxGridItemDBDataBinding", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGridItemDBDataBinding, TPersistent)
 
 void TcxGridItemDBDataBinding::SetFieldName(const UnicodeString& name) {
   fieldName_ = name;
   if (OnChange) OnChange();
 }
 
-const TMetaClass& TcxGridDBColumn::StaticClass() {
-  static const TMetaClass cls("TcxGridDBColumn", &TComponent::StaticClass(),
-                              {StringProperty("Caption", &TcxGridDBColumn::Caption, &TcxGridDBColumn::SetCaption),
-                               ObjectProperty("Properties", &TcxGridDBColumn::Properties)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGridDBColumn, TComponent,
+                StringProperty("Caption", &TcxGridDBColumn::Caption, &TcxGridDBColumn::SetCaption),
+                ObjectProperty("Properties", &TcxGridDBColumn::Properties))
 
 TcxGridDBColumn::TcxGridDBColumn(TComponent* owner, TcxGridDBTableView* view)
     : TComponent(owner),

@@ -6,26 +6,16 @@
 
 namespace vc::platform {
 
-const TMetaClass& TcxGridDBColumns::StaticClass() {
-  static const TMetaClass cls("TcxGridDBColumns", &TCollection::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGridDBColumns, TCollection)
 
-const TMetaClass& TcxGridDBDataController::StaticClass() {
-  static const TMetaClass cls("TcxGridDBDataController", &TPersistent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGridDBDataController, TPersistent)
 
 void TcxGridDBDataController::SetDataSource(TDataSource* source) {
   dataSource_ = source;
   if (OnChange) OnChange();
 }
 
-const TMetaClass& TcxGridDBTableView::StaticClass() {
-  static const TMetaClass cls("TcxGridDBTableView", &TComponent::StaticClass(),
-                              {ObjectProperty("Columns", &TcxGridDBTableView::Columns)});
-  return cls;
-}
+VC_DEFINE_CLASS(TcxGridDBTableView, TComponent, ObjectProperty("Columns", &TcxGridDBTableView::Columns))
 
 TcxGridDBTableView::TcxGridDBTableView(TComponent* owner)
     : TComponent(owner),

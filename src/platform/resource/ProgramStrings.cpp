@@ -14,6 +14,7 @@ const ResStringRec SDuplicateName{&HInstance, 64007};
 const ResStringRec SReadOnlyProperty{&HInstance, 64008};
 const ResStringRec SInvalidCast{&HInstance, 64009};
 const ResStringRec SDataSetOpen{&HInstance, 64010};
+const ResStringRec SInvalidInteger{&HInstance, 64011};
 
 const std::map<std::uint32_t, AnsiString>& ProgramStringTable() {
   static const std::map<std::uint32_t, AnsiString> table{
@@ -27,6 +28,7 @@ const std::map<std::uint32_t, AnsiString>& ProgramStringTable() {
       {SReadOnlyProperty.Identifier, "Property is read-only"},
       {SInvalidCast.Identifier, "Invalid class typecast"},
       {SDataSetOpen.Identifier, "Cannot perform this operation on an open dataset"},
+      {SInvalidInteger.Identifier, "'%s' is not a valid integer value"},
   };
   return table;
 }

@@ -25,5 +25,7 @@ extern const ResStringRec SDuplicateName;
 extern const ResStringRec SReadOnlyProperty;
 // "Invalid class typecast".
 extern const ResStringRec SInvalidCast;
+// "'%s' is not a valid integer value".
+extern const ResStringRec SInvalidInteger;
 
 }  // namespace vc::platform

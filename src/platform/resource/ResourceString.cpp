@@ -9,10 +9,9 @@ namespace {
 constexpr std::uintptr_t kFirstAddress = 65536;
 constexpr int kLoaderBufferSize = 1024;
 
-std::atomic<ResStringLoader>& loader() {
-  static std::atomic<ResStringLoader> current{&PlatformLoadResString};
-  return current;
-}
+// Constant-initialised, so the hook is valid through every static
+// constructor and destructor of the program.
+constinit std::atomic<ResStringLoader> gLoader{&PlatformLoadResString};
 }  // namespace
 
 const ModuleHandle HInstance = &HInstance;
@@ -40,10 +39,10 @@ AnsiString LoadResString(const ResStringRec* rec) {
   return text;
 }
 
-ResStringLoader CurrentResStringLoader() { return loader().load(std::memory_order_acquire); }
+ResStringLoader CurrentResStringLoader() { return gLoader.load(std::memory_order_acquire); }
 
-void SetResStringLoader(ResStringLoader newLoader) {
-  loader().store(newLoader ? newLoader : &PlatformLoadResString, std::memory_order_release);
+ResStringLoader SetResStringLoader(ResStringLoader newLoader) {
+  return gLoader.exchange(newLoader ? newLoader : &PlatformLoadResString, std::memory_order_acq_rel);
 }
 
 }  // namespace vc::platform

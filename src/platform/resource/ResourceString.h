@@ -35,9 +35,10 @@ void PlatformLoadResString(const ResStringRec* rec, AnsiString& text);
 // bufferSize - 1 characters; empty when the table has none.
 AnsiString LoadStringA(ModuleHandle module, std::uint32_t identifier, int bufferSize);
 
-// The loader that LoadResString() calls now, and the way to replace it.
-// Both are safe to call while other threads read strings.
+// The loader that LoadResString() calls now, and the way to replace it (null
+// puts the platform's own back); the previous loader is returned. Both are
+// safe to call while other threads read strings.
 ResStringLoader CurrentResStringLoader();
-void SetResStringLoader(ResStringLoader loader);
+ResStringLoader SetResStringLoader(ResStringLoader loader);
 
 }  // namespace vc::platform

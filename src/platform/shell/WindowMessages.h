@@ -17,6 +17,13 @@ inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
 inline constexpr UINT WM_USER = 0x0400;
 
+// A window message as a message handler receives it.
+struct TMessage {
+  UINT Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+};
+
 class MessageReceiver {
  public:
   virtual void WndProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;

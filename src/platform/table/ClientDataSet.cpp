@@ -4,10 +4,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TClientDataSet::StaticClass() {
-  static const TMetaClass cls("TClientDataSet", &TDataSet::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TClientDataSet, TDataSet)
 
 void TClientDataSet::CreateDataSet() {
   Close();

@@ -9,10 +9,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TDataSet::StaticClass() {
-  static const TMetaClass cls("TDataSet", &TComponent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TDataSet, TComponent)
 
 TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
 

@@ -70,7 +70,8 @@ void DataSetTableModel::DataSetChanged() {
     // Views refresh an open cell editor only on a change of that one cell.
     const int pendingRow = dataSet_->RecNo() - 1;
     if (dataSet_->Modified() && pendingRow >= 0 && pendingRow < shownRows_)
-      for (int column = 0; column < shownColumns_; ++column) emit dataChanged(index(pendingRow, column), index(pendingRow, column));
+      for (int column = 0; column < shownColumns_; ++column)
+        emit dataChanged(index(pendingRow, column), index(pendingRow, column));
   }
 }
 

@@ -4,10 +4,7 @@
 
 namespace vc::platform {
 
-const TMetaClass& TDataSource::StaticClass() {
-  static const TMetaClass cls("TDataSource", &TComponent::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TDataSource, TComponent)
 
 TDataSource::TDataSource(TComponent* owner) : TComponent(owner) {}
 

@@ -5,17 +5,10 @@
 
 namespace vc::platform {
 
-const TMetaClass& TField::StaticClass() {
-  static const TMetaClass cls("TField", &TComponent::StaticClass(),
-                              {StringProperty("DisplayLabel", &TField::DisplayLabel, &TField::SetDisplayLabel),
-                               StringProperty("FieldName", &TField::FieldName, &TField::SetFieldName)});
-  return cls;
-}
+VC_DEFINE_CLASS(TField, TComponent, StringProperty("DisplayLabel", &TField::DisplayLabel, &TField::SetDisplayLabel),
+                StringProperty("FieldName", &TField::FieldName, &TField::SetFieldName))
 
-const TMetaClass& TStringField::StaticClass() {
-  static const TMetaClass cls("TStringField", &TField::StaticClass());
-  return cls;
-}
+VC_DEFINE_CLASS(TStringField, TField)
 
 TField::TField(TComponent* owner) : TComponent(owner) {}
 

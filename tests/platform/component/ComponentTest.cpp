@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/component/TestForm.h"
 #include "platform/component/Application.h"
 #include "platform/component/CheckListBox.h"
 #include "platform/component/ComboBox.h"
@@ -20,6 +19,7 @@
 #include "platform/component/RadioGroup.h"
 #include "platform/component/ScrollBox.h"
 #include "platform/component/SpinEdit.h"
+#include "platform/component/TestForm.h"
 #include "platform/component/TextEdit.h"
 #include "platform/component/Timer.h"
 
@@ -37,9 +37,7 @@ QStringList ClassChain(const TObject& object) {
 // Frees itself into a shared log, to watch the owner's order.
 class TLoggedComponent : public TComponent {
  public:
-  TLoggedComponent(TComponent* owner, QString name, QStringList* log) : TComponent(owner), log_(log) {
-    SetName(name);
-  }
+  TLoggedComponent(TComponent* owner, QString name, QStringList* log) : TComponent(owner), log_(log) { SetName(name); }
   ~TLoggedComponent() override { log_->append(Name()); }
 
  private:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,11 +11,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStringList>
-#include <QApplication>
-#include <QEventLoop>
 #include <QTimer>
 
-#include "platform/component/TestForm.h"
 #include "platform/component/CheckListBox.h"
 #include "platform/component/ComboBox.h"
 #include "platform/component/GroupBox.h"
@@ -25,6 +24,7 @@
 #include "platform/component/ScrollBox.h"
 #include "platform/component/ScrollText.h"
 #include "platform/component/SpinEdit.h"
+#include "platform/component/TestForm.h"
 #include "platform/component/TextEdit.h"
 
 using namespace vc::platform;
@@ -251,6 +251,8 @@ TEST_F(ControlTest, AScrollBoxScrollsOverItsControls) {
   group->SetBounds(10, 600, 600, 200);
   EXPECT_EQ(group->Widget()->parentWidget(), box->ClientWidget());
   EXPECT_EQ(box->ClientWidget()->height(), 800);
+  group->Hide();
+  EXPECT_EQ(box->ClientWidget()->height(), 0) << "hidden controls take no room";
   EXPECT_EQ(static_cast<QScrollArea*>(box->Widget())->verticalScrollBar()->singleStep(), 5);
 }
 
@@ -265,6 +267,7 @@ TEST_F(ControlTest, AScrollTextMovesOnlyWhileScrolling) {
     if (text->Step() >= 2) loop.quit();
   });
   poll.start(1);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // ends a hang, not a speed check
   loop.exec();
   text->SetScroll(false);
   const int stoppedAt = text->Step();

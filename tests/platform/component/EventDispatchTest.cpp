@@ -7,12 +7,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/component/TestForm.h"
 #include "platform/component/Application.h"
 #include "platform/component/ImageList.h"
 #include "platform/component/Menu.h"
 #include "platform/component/OpenDialog.h"
 #include "platform/component/PNGButton.h"
+#include "platform/component/TestForm.h"
 #include "platform/component/Timer.h"
 #include "platform/resource/ProgramStrings.h"
 #include "support/ExceptionRecorder.h"
@@ -150,8 +150,8 @@ TEST_F(EventDispatchTest, ATimerWithoutHandlerOrIntervalStaysQuiet) {
 
 TEST_F(EventDispatchTest, AHookAnswersMessageBoxesAndSeesWhatTheyShow) {
   MessageBoxRecorder boxes(IDNO);
-  const int answer = Application->MessageBox("Deseja realmente excluir esse arquivo?", "Vistacast",
-                                             MB_YESNO | MB_ICONQUESTION);
+  const int answer =
+      Application->MessageBox("Deseja realmente excluir esse arquivo?", "Vistacast", MB_YESNO | MB_ICONQUESTION);
   EXPECT_EQ(answer, IDNO);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].Text, "Deseja realmente excluir esse arquivo?");

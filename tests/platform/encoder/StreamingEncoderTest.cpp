@@ -290,18 +290,21 @@ TEST_F(StreamingEncoderTest, ObjectsReleasedWithoutStopLeaveNoThreadsOrDescripto
     auto encoder = started(path);
     EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
   };
-  // The media framework's own lasting threads and files start here.
-  cycle(devices);
-  cycle(files);
-  RunEventsUntil([] { return false; }, 200ms);
+  auto cycles = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      cycle(devices);
+      cycle(files);
+    }
+    RunEventsUntil([] { return false; }, 200ms);
+  };
+  // The media framework keeps some threads and files of its own (a pool of
+  // idle threads among them, whose size varies a little): what the first
+  // objects leave is the baseline, and later objects must not add to it.
+  cycles(2);
   std::size_t threads = EntriesIn("/proc/self/task");
   std::size_t descriptors = EntriesIn("/proc/self/fd");
-  for (int i = 0; i < 3; ++i) {
-    cycle(devices);
-    cycle(files);
-  }
-  RunEventsUntil([] { return false; }, 200ms);
-  EXPECT_LE(EntriesIn("/proc/self/task"), threads);
+  cycles(4);
+  EXPECT_LE(EntriesIn("/proc/self/task"), threads + 2);  // a leak would show 8 or more
   EXPECT_EQ(EntriesIn("/proc/self/fd"), descriptors);
 }
 

@@ -19,3 +19,16 @@ TEST(ResourceString, MissingIdentifierIsEmpty) {
   const ResStringRec rec{&HInstance, 12345};
   EXPECT_EQ(LoadResString(&rec), "");
 }
+
+TEST(ResourceString, StringTableCutsToTheBuffer) {
+  EXPECT_EQ(LoadStringA(HInstance, SIniFileWriteError.Identifier, 7), "Unable");
+  EXPECT_EQ(LoadStringA(HInstance, SIniFileWriteError.Identifier, 1), "");
+}
+
+TEST(ResourceString, SettingALoaderGivesThePreviousBack) {
+  static constexpr auto fixed = [](const ResStringRec*, vc::AnsiString& text) { text = "fixed"; };
+  EXPECT_EQ(SetResStringLoader(fixed), &PlatformLoadResString);
+  EXPECT_EQ(LoadResString(&SIniFileWriteError), "fixed");
+  EXPECT_EQ(SetResStringLoader(nullptr), +fixed);
+  EXPECT_EQ(LoadResString(&SIniFileWriteError), "Unable to write to %s");
+}

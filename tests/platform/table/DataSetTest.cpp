@@ -48,9 +48,9 @@ TEST_F(DataSetTest, EventsComeInOrderAroundEachStateChange) {
   table.cds->Cancel();
   table.cds->Delete();
   EXPECT_EQ(table.log, (QStringList{"BeforeInsert", "State:Insert", "AfterInsert",  //
-                                    "BeforePost", "State:Browse", "AfterPost",       //
-                                    "BeforeEdit", "State:Edit", "AfterEdit",         //
-                                    "BeforeCancel", "State:Browse", "AfterCancel",   //
+                                    "BeforePost", "State:Browse", "AfterPost",      //
+                                    "BeforeEdit", "State:Edit", "AfterEdit",        //
+                                    "BeforeCancel", "State:Browse", "AfterCancel",  //
                                     "BeforeDelete", "AfterDelete"}));
 }
 
@@ -62,7 +62,8 @@ TEST_F(DataSetTest, AMoveStoresAChangedRowAndDropsAnUnchangedOne) {
   table.cds->Edit();
   table.field->SetAsString("changed.wmv");
   table.cds->First();
-  EXPECT_EQ(table.log, (QStringList{"BeforeEdit", "State:Edit", "AfterEdit", "BeforePost", "State:Browse", "AfterPost"}));
+  EXPECT_EQ(table.log,
+            (QStringList{"BeforeEdit", "State:Edit", "AfterEdit", "BeforePost", "State:Browse", "AfterPost"}));
 
   table.log.clear();
   table.cds->Append();
@@ -74,10 +75,8 @@ TEST_F(DataSetTest, AMoveStoresAChangedRowAndDropsAnUnchangedOne) {
 
 TEST_F(DataSetTest, EveryMoveSettlesAPendingRow) {
   const std::pair<const char*, std::function<void(TDataSet*)>> moves[] = {
-      {"First", [](TDataSet* t) { t->First(); }},
-      {"Next", [](TDataSet* t) { t->Next(); }},
-      {"Last", [](TDataSet* t) { t->Last(); }},
-      {"Locate", [](TDataSet* t) { t->Locate("Endereco", "a.wmv"); }},
+      {"First", [](TDataSet* t) { t->First(); }},   {"Next", [](TDataSet* t) { t->Next(); }},
+      {"Last", [](TDataSet* t) { t->Last(); }},     {"Locate", [](TDataSet* t) { t->Locate("Endereco", "a.wmv"); }},
       {"Append", [](TDataSet* t) { t->Append(); }},
   };
   for (const auto& [name, move] : moves) {

@@ -24,7 +24,9 @@ struct FileListTable {
 
   void LogEvents() {
     using namespace vc::platform;
-    auto logged = [this](const char* name) { return [this, name](TDataSet*) { log.append(QString::fromLatin1(name)); }; };
+    auto logged = [this](const char* name) {
+      return [this, name](TDataSet*) { log.append(QString::fromLatin1(name)); };
+    };
     cds->BeforeInsert = logged("BeforeInsert");
     cds->AfterInsert = logged("AfterInsert");
     cds->BeforeEdit = logged("BeforeEdit");

@@ -1,0 +1,59 @@
+#include "console/FormDesign.h"
+
+#include <QPixmap>
+
+namespace vc::console::design {
+
+using namespace vc::platform;
+
+namespace {
+
+void SetButtonArtwork(TPNGButton* button, const QString& folder) {
+  button->SetImageNormal(QPixmap(folder + QStringLiteral("normal.png")));
+  button->SetImageOver(QPixmap(folder + QStringLiteral("hover.png")));
+  button->SetImageDown(QPixmap(folder + QStringLiteral("pressed.png")));
+}
+
+}  // namespace
+
+TLabel* CreateLabel(TLabel*& field, const char* name, TComponent* owner, TWinControl* parent, QPoint place,
+                    const UnicodeString& caption) {
+  CreateComponent(field, name, owner);
+  field->SetParent(parent);
+  field->SetCaption(caption);
+  field->SetTransparent(true);
+  field->SetBounds(place.x(), place.y(), field->Width(), field->Height());
+  return field;
+}
+
+TPNGButton* CreateImageButton(TPNGButton*& field, const char* name, TComponent* owner, TWinControl* parent,
+                              QPoint place, const UnicodeString& hint) {
+  CreateComponent(field, name, owner);
+  field->SetParent(parent);
+  const QString folder = QStringLiteral(":/buttons/%1/").arg(QString::fromLatin1(name));
+  SetButtonArtwork(field, folder);
+  const QPixmap face(folder + QStringLiteral("normal.png"));
+  field->SetBounds(place.x(), place.y(), face.width(), face.height());
+  field->SetHint(hint);
+  return field;
+}
+
+TPNGButton* CreateCaptionButton(TPNGButton*& field, const char* name, TComponent* owner, TWinControl* parent,
+                                QPoint place, const UnicodeString& caption) {
+  CreateComponent(field, name, owner);
+  field->SetParent(parent);
+  SetButtonArtwork(field, QStringLiteral(":/buttons/caption/"));
+  field->SetBounds(place.x(), place.y(), 70, 28);
+  field->SetCaption(caption);
+  field->Font()->SetColor(clWhite);
+  return field;
+}
+
+TTimer* CreateTimer(TTimer*& field, const char* name, TComponent* owner, unsigned interval) {
+  CreateComponent(field, name, owner);
+  field->SetEnabled(false);
+  field->SetInterval(interval);
+  return field;
+}
+
+}  // namespace vc::console::design

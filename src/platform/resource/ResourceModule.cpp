@@ -1,0 +1,40 @@
+#include "platform/resource/ResourceModule.h"
+
+#include <QFile>
+
+#include "platform/resource/PeImage.h"
+
+namespace vc::platform {
+
+ResourceModule::ResourceModule(std::vector<std::byte> bytes, std::vector<ResourceEntry> entries)
+    : bytes_(std::move(bytes)), entries_(std::move(entries)) {}
+
+std::unique_ptr<ResourceModule> ResourceModule::FromBytes(std::vector<std::byte> bytes) {
+  auto entries = pe::ReadResources(bytes);
+  if (!entries) return nullptr;
+  return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(bytes), std::move(*entries)));
+}
+
+std::unique_ptr<ResourceModule> ResourceModule::FromFile(const UnicodeString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray content = file.readAll();
+  if (file.error() != QFileDevice::NoError) return nullptr;
+  const auto* first = reinterpret_cast<const std::byte*>(content.constData());
+  return FromBytes(std::vector<std::byte>(first, first + content.size()));
+}
+
+const ResourceEntry* ResourceModule::Find(std::uint16_t typeId, const UnicodeString& name) const {
+  for (const ResourceEntry& entry : entries_) {
+    if (entry.typeId == typeId && entry.name && entry.name->compare(name, Qt::CaseInsensitive) == 0) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+std::span<const std::byte> ResourceModule::Data(const ResourceEntry& entry) const {
+  return std::span<const std::byte>(bytes_).subspan(entry.fileOffset, entry.size);
+}
+
+}  // namespace vc::platform
