@@ -43,11 +43,12 @@ std::string AudioSourceText(int seconds) {
 }
 
 // Finite, as-fast-as-possible test sources in place of capture hardware.
-class BenchSources : public CaptureDeviceCatalog {
+class BenchSources : public CaptureHardware {
  public:
   explicit BenchSources(int seconds) : seconds_(seconds) {}
-  GstElement* CreateVideoSource(const std::string&) override { return Bin(VideoSourceText(seconds_)); }
-  GstElement* CreateAudioSource(const std::string&) override { return Bin(AudioSourceText(seconds_)); }
+  GstElement* MakeVideoSource(const UnicodeString&) const override { return Bin(VideoSourceText(seconds_)); }
+  GstElement* MakeAudioSource(const UnicodeString&) const override { return Bin(AudioSourceText(seconds_)); }
+  GstElement* MakeSharedAudioSource(const UnicodeString&) const override { return nullptr; }
 
  private:
   static GstElement* Bin(const std::string& text) {

@@ -13,8 +13,8 @@
 #include "platform/encoder/CoWMEncoder.h"
 #include "platform/encoder/EncoderConfigReader.h"
 #include "platform/encoder/EncoderDocuments.h"
-#include "platform/encoder/FakeCaptureHardware.h"
 #include "platform/encoder/TestPushServer.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::console {
 namespace {
@@ -26,7 +26,7 @@ class EncoderDocumentLoadTest : public ::testing::Test {
   void SetUp() override { OverridePublishingHost(QStringLiteral("127.0.0.1")); }
   void TearDown() override {
     OverridePublishingHost({});
-    platform::UseCaptureDeviceCatalog(nullptr);
+    platform::SetCaptureHardware(nullptr);
   }
   std::string save(const AnsiString& text) { return test::WriteFile(folder_.path().toStdString(), "radio.xml", text); }
   std::string mediaFile(const char* name) { return test::WriteFile(folder_.path().toStdString(), name, "media"); }
@@ -71,7 +71,7 @@ TEST_F(EncoderDocumentLoadTest, EveryBuiltDocumentLoads) {
 }
 
 TEST_F(EncoderDocumentLoadTest, ABuiltDeviceDocumentIsStreamed) {
-  platform::UseCaptureDeviceCatalog(std::make_shared<test::FakeCaptureHardware>());
+  platform::SetCaptureHardware(test::FakeCaptureHardware::Studio());
   devices.videoDevice = QString::fromLatin1(test::FakeCaptureHardware::kCamera);
   devices.audioDevice = QString::fromLatin1(test::FakeCaptureHardware::kMicrophone);
   tuner.present = false;

@@ -7,12 +7,20 @@
 
 #include "platform/encoder/EOleException.h"
 #include "platform/encoder/GstElements.h"
+#include "platform/gst/GstRuntime.h"
 
 namespace vc::platform {
 namespace {
 
 std::string FrameRateText(const Fraction& rate) {
   return std::to_string(rate.numerator) + "/" + std::to_string(rate.denominator);
+}
+
+// The encoder documents call the system's default audio input by this name.
+constexpr const char* kDefaultAudioInput = "Default_Audio_Device";
+
+UnicodeString AudioDeviceName(const std::string& inputSource) {
+  return inputSource == kDefaultAudioInput ? kDefaultDevice : QString::fromStdString(inputSource);
 }
 
 std::string NextChannelName() {
@@ -51,7 +59,8 @@ GstElement* ScreenRate(const ScreenArea& area) {
 
 }  // namespace
 
-AsfEncodingPipeline::AsfEncodingPipeline(const EncoderConfig& config, CaptureDeviceCatalog& devices, Listener listener)
+AsfEncodingPipeline::AsfEncodingPipeline(const EncoderConfig& config, const CaptureHardware& devices,
+                                         Listener listener)
     : listener_(std::move(listener)) {
   pipeline_ = gst_pipeline_new(nullptr);
   gst_object_ref_sink(pipeline_);
@@ -88,7 +97,7 @@ AsfEncodingPipeline::~AsfEncodingPipeline() {
   gst_object_unref(pipeline_);
 }
 
-void AsfEncodingPipeline::addVideo(const EncoderConfig& config, CaptureDeviceCatalog& devices,
+void AsfEncodingPipeline::addVideo(const EncoderConfig& config, const CaptureHardware& devices,
                                    const std::string& channel) {
   const SourceGroup& group = config.groups.front();
   if (!group.video) return;
@@ -97,7 +106,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, CaptureDeviceCat
   GstElement* sourceCaps = nullptr;
   switch (group.video->scheme) {
     case SourceScheme::Device:
-      source = devices.CreateVideoSource(group.video->inputSource);
+      source = devices.MakeVideoSource(QString::fromStdString(group.video->inputSource));
       if (!source)
         throw EOleException("The video capture device \"" + group.video->inputSource + "\" was not found.");
       break;
@@ -125,7 +134,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, CaptureDeviceCat
   addEncoder(encoder, "video_%u");
 }
 
-void AsfEncodingPipeline::addAudio(const EncoderConfig& config, CaptureDeviceCatalog& devices,
+void AsfEncodingPipeline::addAudio(const EncoderConfig& config, const CaptureHardware& devices,
                                    const std::string& channel) {
   const SourceGroup& group = config.groups.front();
   if (!group.audio) return;
@@ -136,7 +145,7 @@ void AsfEncodingPipeline::addAudio(const EncoderConfig& config, CaptureDeviceCat
   GstElement* sourceCaps = nullptr;
   switch (group.audio->scheme) {
     case SourceScheme::Device:
-      source = devices.CreateAudioSource(group.audio->inputSource);
+      source = devices.MakeAudioSource(AudioDeviceName(group.audio->inputSource));
       if (!source)
         throw EOleException("The audio capture device \"" + group.audio->inputSource + "\" was not found.");
       break;
@@ -208,7 +217,7 @@ GstFlowReturn AsfEncodingPipeline::OnSample(GstElement* sink, AsfEncodingPipelin
 }
 
 GstBusSyncReply AsfEncodingPipeline::OnBusMessage(GstBus*, GstMessage* message, AsfEncodingPipeline* self) {
-  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) self->reportFailure(ErrorText(message));
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) self->reportFailure(gst::MessageText(message).toStdString());
   if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) self->listener_.ended();
   gst_message_unref(message);  // a handler that drops a message owns it
   return GST_BUS_DROP;

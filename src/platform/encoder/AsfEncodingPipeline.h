@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/encoder/CaptureDeviceCatalog.h"
+#include "platform/capture/CaptureHardware.h"
 #include "platform/encoder/EncoderConfig.h"
 #include "platform/encoder/FileGroupPlayer.h"
 #include "platform/encoder/PushPacket.h"
@@ -30,7 +30,7 @@ class AsfEncodingPipeline {
   };
 
   // Builds the graph; raises EOleException when a source is missing.
-  AsfEncodingPipeline(const EncoderConfig& config, CaptureDeviceCatalog& devices, Listener listener);
+  AsfEncodingPipeline(const EncoderConfig& config, const CaptureHardware& devices, Listener listener);
   ~AsfEncodingPipeline();
   AsfEncodingPipeline(const AsfEncodingPipeline&) = delete;
   AsfEncodingPipeline& operator=(const AsfEncodingPipeline&) = delete;
@@ -41,8 +41,8 @@ class AsfEncodingPipeline {
   void Halt();
 
  private:
-  void addVideo(const EncoderConfig& config, CaptureDeviceCatalog& devices, const std::string& channel);
-  void addAudio(const EncoderConfig& config, CaptureDeviceCatalog& devices, const std::string& channel);
+  void addVideo(const EncoderConfig& config, const CaptureHardware& devices, const std::string& channel);
+  void addAudio(const EncoderConfig& config, const CaptureHardware& devices, const std::string& channel);
   void addEncoder(GstElement* encoder, const char* muxPad);
   static GstFlowReturn OnSample(GstElement* sink, AsfEncodingPipeline* self);
   static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, AsfEncodingPipeline* self);

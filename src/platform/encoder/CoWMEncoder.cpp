@@ -36,7 +36,7 @@ std::unique_ptr<IWMEncoder2> CoWMEncoder::Create() {
   if (!QCoreApplication::instance())
     throw EOleException("The encoder cannot be created: the application's event loop does not exist.");
   CheckMediaFramework();
-  return std::make_unique<StreamingEncoder>(CurrentCaptureDeviceCatalog());
+  return std::make_unique<StreamingEncoder>(CurrentCaptureHardware());
 }
 
 }  // namespace vc::platform

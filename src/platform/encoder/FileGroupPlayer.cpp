@@ -2,6 +2,7 @@
 
 #include "platform/encoder/EOleException.h"
 #include "platform/encoder/GstElements.h"
+#include "platform/gst/GstRuntime.h"
 
 namespace vc::platform {
 namespace {
@@ -90,7 +91,7 @@ void FileGroupPlayer::sequence() {
 
 GstBusSyncReply FileGroupPlayer::OnBusMessage(GstBus*, GstMessage* message, FileGroupPlayer* self) {
   if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-    self->listener_.failed("A file of the list cannot be played: " + ErrorText(message));
+    self->listener_.failed("A file of the list cannot be played: " + gst::MessageText(message).toStdString());
   } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
     std::lock_guard lock(self->mutex_);
     self->fileEnded_ = true;

@@ -43,14 +43,4 @@ GstElement* MakeSinkBin(std::initializer_list<GstElement*> chain) {
   return bin;
 }
 
-std::string ErrorText(GstMessage* message) {
-  GError* error = nullptr;
-  gst_message_parse_error(message, &error, nullptr);
-  gchar* source = gst_object_get_name(GST_MESSAGE_SRC(message));
-  std::string text = std::string(error ? error->message : "unknown error") + " (" + (source ? source : "?") + ")";
-  g_free(source);
-  if (error) g_error_free(error);
-  return text;
-}
-
 }  // namespace vc::platform

@@ -13,7 +13,5 @@ GstElement* MakeCapsFilter(const std::string& caps);
 void AddAndLink(GstBin* bin, std::initializer_list<GstElement*> chain);
 // Wraps a chain in a bin with a ghost sink pad on its first element.
 GstElement* MakeSinkBin(std::initializer_list<GstElement*> chain);
-// The text of an error message, with the element that raised it.
-std::string ErrorText(GstMessage* message);
 
 }  // namespace vc::platform

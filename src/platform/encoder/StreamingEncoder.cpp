@@ -7,7 +7,7 @@
 
 namespace vc::platform {
 
-StreamingEncoder::StreamingEncoder(std::shared_ptr<CaptureDeviceCatalog> devices) : devices_(std::move(devices)) {}
+StreamingEncoder::StreamingEncoder(std::shared_ptr<const CaptureHardware> devices) : devices_(std::move(devices)) {}
 
 StreamingEncoder::~StreamingEncoder() { releaseRun(); }
 

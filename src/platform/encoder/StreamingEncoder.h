@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/capture/CaptureHardware.h"
 #include "platform/encoder/AsfEncodingPipeline.h"
-#include "platform/encoder/CaptureDeviceCatalog.h"
 #include "platform/encoder/EncoderConfig.h"
 #include "platform/encoder/HttpPushSession.h"
 #include "platform/encoder/IWMEncoder2.h"
@@ -17,7 +17,7 @@ namespace vc::platform {
 // user-interface thread; only that thread changes the run state.
 class StreamingEncoder : public QObject, public IWMEncoder2 {
  public:
-  explicit StreamingEncoder(std::shared_ptr<CaptureDeviceCatalog> devices);
+  explicit StreamingEncoder(std::shared_ptr<const CaptureHardware> devices);
   ~StreamingEncoder() override;
 
   void Load(const UnicodeString& path) override;
@@ -34,7 +34,7 @@ class StreamingEncoder : public QObject, public IWMEncoder2 {
   void fail(const std::string& description);
   void releaseRun();
 
-  std::shared_ptr<CaptureDeviceCatalog> devices_;
+  std::shared_ptr<const CaptureHardware> devices_;
   std::optional<EncoderConfig> config_;
   std::unique_ptr<HttpPushSession> push_;
   std::unique_ptr<AsfEncodingPipeline> pipeline_;

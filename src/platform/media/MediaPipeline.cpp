@@ -3,8 +3,8 @@
 #include <QDeadlineTimer>
 #include <QMetaObject>
 
-#include "platform/media/GstRuntime.h"
-#include "platform/media/MediaError.h"
+#include "platform/gst/GstRuntime.h"
+#include "platform/gst/MediaError.h"
 
 namespace vc::platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gst/video/video.h>
 
-#include "platform/media/GstRuntime.h"
-#include "platform/media/MediaError.h"
+#include "platform/gst/GstRuntime.h"
+#include "platform/gst/MediaError.h"
 
 namespace vc::platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QtDebug>
 
-#include "platform/media/MediaError.h"
+#include "platform/gst/MediaError.h"
 #include "platform/media/MediaPipeline.h"
 #include "platform/media/PinTaps.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/capture/CaptureHardware.h"
 #include "platform/core/Text.h"
-#include "platform/media/CaptureHardware.h"
 
 namespace vc::platform {
 

@@ -2,8 +2,8 @@
 
 #include <QtDebug>
 
-#include "platform/media/GstRuntime.h"
-#include "platform/media/MediaError.h"
+#include "platform/gst/GstRuntime.h"
+#include "platform/gst/MediaError.h"
 #include "platform/media/MediaPipeline.h"
 #include "platform/media/PinTaps.h"
 

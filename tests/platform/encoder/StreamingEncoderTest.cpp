@@ -9,8 +9,8 @@
 #include "platform/encoder/AsfProbe.h"
 #include "platform/encoder/CoWMEncoder.h"
 #include "platform/encoder/EncoderDocuments.h"
-#include "platform/encoder/FakeCaptureHardware.h"
 #include "platform/encoder/TestPushServer.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::platform {
 namespace {
@@ -40,8 +40,8 @@ bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds
 
 class StreamingEncoderTest : public ::testing::Test {
  protected:
-  void SetUp() override { UseCaptureDeviceCatalog(std::make_shared<FakeCaptureHardware>()); }
-  void TearDown() override { UseCaptureDeviceCatalog(nullptr); }
+  void SetUp() override { SetCaptureHardware(FakeCaptureHardware::Studio()); }
+  void TearDown() override { SetCaptureHardware(nullptr); }
 
   DocumentTarget target(std::uint16_t port) const { return {"127.0.0.1", "radio", std::to_string(port)}; }
   std::string document(const std::string& text) { return test::WriteFile(dir(), "user.xml", text); }
@@ -243,7 +243,7 @@ TEST_F(StreamingEncoderTest, AMissingDeviceRaisesAtStart) {
                         Case{"this machine has none", true, "", "Default_Audio_Device",
                              "The audio capture device \"Default_Audio_Device\" was not found."}}) {
     SCOPED_TRACE(c.name);
-    if (c.systemDevices) UseCaptureDeviceCatalog(nullptr);
+    if (c.systemDevices) SetCaptureHardware(nullptr);
     auto encoder = CoWMEncoder::Create();
     encoder->Load(QString::fromStdString(document(test::DeviceDocument(0, c.video, c.audio, target(server.port())))));
     try {

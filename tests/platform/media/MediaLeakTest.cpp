@@ -15,7 +15,7 @@
 #include "platform/media/TVLImageDisplay.h"
 #include "platform/media/TVLScreenCapture.h"
 #include "support/WaitFor.h"
-#include "support/media/FakeCaptureHardware.h"
+#include "support/capture/FakeCaptureHardware.h"
 #include "support/media/TestMediaFiles.h"
 
 using namespace vc::platform;

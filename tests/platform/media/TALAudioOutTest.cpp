@@ -8,7 +8,7 @@
 #include "PinProbe.h"
 #include "platform/media/TVLDSCapture.h"
 #include "support/WaitFor.h"
-#include "support/media/FakeCaptureHardware.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 using vc::platform::TALAudioOut;
 using vc::platform::TVLDSCapture;

@@ -6,9 +6,9 @@
 
 #include "Colors.h"
 #include "PinProbe.h"
-#include "platform/media/MediaError.h"
+#include "platform/gst/MediaError.h"
 #include "support/WaitFor.h"
-#include "support/media/FakeCaptureHardware.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 using vc::platform::EMediaError;
 using vc::platform::TVLDSCapture;

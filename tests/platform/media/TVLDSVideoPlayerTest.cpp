@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "PinProbe.h"
-#include "platform/media/MediaError.h"
+#include "platform/gst/MediaError.h"
 #include "support/WaitFor.h"
 #include "support/media/TestMediaFiles.h"
 

@@ -9,7 +9,7 @@
 #include "platform/media/TVLDSCapture.h"
 #include "platform/media/VideoSurface.h"
 #include "support/WaitFor.h"
-#include "support/media/FakeCaptureHardware.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 using vc::platform::TVLDSCapture;
 using vc::platform::TVLImageDisplay;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PinProbe.h"
-#include "platform/media/MediaError.h"
+#include "platform/gst/MediaError.h"
 #include "support/WaitFor.h"
 
 using vc::platform::EMediaError;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/media/GstRuntime.h"
+#include "platform/gst/GstRuntime.h"
 
 namespace vc::test {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/media/CaptureHardware.h"
+#include "platform/capture/CaptureHardware.h"
 
 namespace vc::platform {
 

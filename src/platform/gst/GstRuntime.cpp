@@ -1,8 +1,8 @@
-#include "platform/media/GstRuntime.h"
+#include "platform/gst/GstRuntime.h"
 
 #include <mutex>
 
-#include "platform/media/MediaError.h"
+#include "platform/gst/MediaError.h"
 
 namespace vc::platform::gst {
 

@@ -1,8 +1,8 @@
-#include "support/media/FakeCaptureHardware.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 #include <algorithm>
 
-#include "platform/media/GstRuntime.h"
+#include "platform/gst/GstRuntime.h"
 
 namespace vc::test {
 namespace {
@@ -21,14 +21,24 @@ const FakeCaptureHardware::VideoDevice* FakeCaptureHardware::FindVideo(const QSt
   return found != videoDevices_.end() ? &*found : nullptr;
 }
 
+std::shared_ptr<FakeCaptureHardware> FakeCaptureHardware::Studio() {
+  auto hardware = std::make_shared<FakeCaptureHardware>();
+  hardware->AddVideoDevice({QString::fromLatin1(kCamera), QStringLiteral("smpte"), false, 2, 30});
+  hardware->AddAudioDevice(QString::fromLatin1(kMicrophone));
+  return hardware;
+}
+
 GstElement* FakeCaptureHardware::MakeVideoSource(const QString& deviceName) const {
   const VideoDevice* device = FindVideo(deviceName);
   if (device == nullptr) return nullptr;
   return vc::platform::gst::MakeBin(
-      QStringLiteral("videotestsrc is-live=true pattern=%1 ! capsfilter caps=video/x-raw,width=%2,height=%3,framerate=15/1")
+      QStringLiteral("videotestsrc is-live=true pattern=%1 horizontal-speed=%2"
+                     " ! capsfilter caps=video/x-raw,width=%3,height=%4,framerate=%5/1")
           .arg(device->pattern)
+          .arg(device->horizontalSpeed)
           .arg(kWidth)
-          .arg(kHeight));
+          .arg(kHeight)
+          .arg(device->framesPerSecond));
 }
 
 GstElement* FakeCaptureHardware::MakeAudioSource(const QString& deviceName) const {

@@ -1,6 +1,6 @@
-#include "platform/media/SystemCaptureHardware.h"
+#include "platform/capture/SystemCaptureHardware.h"
 
-#include "platform/media/GstRuntime.h"
+#include "platform/gst/GstRuntime.h"
 
 namespace vc::platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/media/CaptureHardware.h"
+#include "platform/capture/CaptureHardware.h"
 
 #include <mutex>
 
-#include "platform/media/SystemCaptureHardware.h"
+#include "platform/capture/SystemCaptureHardware.h"
 
 namespace vc::platform {
 namespace {

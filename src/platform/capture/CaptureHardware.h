@@ -1,7 +1,8 @@
 #pragma once
-// The capture devices the machine has, as the capture component sees them:
-// named devices that give GStreamer source elements. The process uses the
-// system's devices unless something else (a stand-in) is set.
+// The capture devices the machine has, by the names the device lists show:
+// named devices that give GStreamer source elements. The capture component
+// and the encoder both open their devices here, so the whole process sees
+// the system's devices unless something else (a stand-in) is set.
 #include <memory>
 
 #include <gst/gst.h>
@@ -29,8 +30,8 @@ inline const UnicodeString kNoDevice = QStringLiteral("None");
 inline const UnicodeString kDefaultDevice = QStringLiteral("Default");
 inline const UnicodeString kShareVideoDevice = QStringLiteral("Share Video Device");
 
-// The hardware that capture components open from now on; null sets the
-// system's own devices back.
+// The hardware that capture components and new encoders open from now on;
+// null sets the system's own devices back.
 void SetCaptureHardware(std::shared_ptr<const CaptureHardware> hardware);
 std::shared_ptr<const CaptureHardware> CurrentCaptureHardware();
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers over the GStreamer library that every media component uses.
+// Small helpers over the GStreamer library that the media components use.
 #include <gst/gst.h>
 
 #include "platform/core/Text.h"
