@@ -83,17 +83,13 @@ AsfEncodingPipeline::AsfEncodingPipeline(const EncoderConfig& config, const Capt
     gst_object_unref(pipeline_);
     throw;
   }
-  GstBus* bus = gst_element_get_bus(pipeline_);
-  gst_bus_set_sync_handler(bus, reinterpret_cast<GstBusSyncHandler>(OnBusMessage), this, nullptr);
-  gst_object_unref(bus);
+  gst::SetBusSyncHandler(pipeline_, reinterpret_cast<GstBusSyncHandler>(OnBusMessage), this);
 }
 
 AsfEncodingPipeline::~AsfEncodingPipeline() {
   Halt();
   player_.reset();
-  GstBus* bus = gst_element_get_bus(pipeline_);
-  gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-  gst_object_unref(bus);
+  gst::SetBusSyncHandler(pipeline_, nullptr, nullptr);
   gst_object_unref(pipeline_);
 }
 

@@ -5,12 +5,6 @@
 #include "platform/gst/GstRuntime.h"
 
 namespace vc::platform {
-namespace {
-
-constexpr guint kPlayVideoAndAudio = 0x3;  // playbin's "video" and "audio" flags, no subtitles
-
-}  // namespace
-
 FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, const std::string& channel, Listener listener)
     : listener_(std::move(listener)) {
   for (const SourceGroup& group : config.groups) {
@@ -35,18 +29,14 @@ FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, const std::string&
        MakeCapsFilter("audio/x-raw,format=S16LE,layout=interleaved,rate=" + std::to_string(profile.sampleRate) +
                       ",channels=" + std::to_string(profile.channels)),
        audioSink});
-  g_object_set(playbin_, "video-sink", videoBin, "audio-sink", audioBin, "flags", kPlayVideoAndAudio, "uri",
+  g_object_set(playbin_, "video-sink", videoBin, "audio-sink", audioBin, "flags", gst::kPlayVideoAndAudio, "uri",
                uris_.front().c_str(), nullptr);
-  GstBus* bus = gst_element_get_bus(playbin_);
-  gst_bus_set_sync_handler(bus, reinterpret_cast<GstBusSyncHandler>(OnBusMessage), this, nullptr);
-  gst_object_unref(bus);
+  gst::SetBusSyncHandler(playbin_, reinterpret_cast<GstBusSyncHandler>(OnBusMessage), this);
 }
 
 FileGroupPlayer::~FileGroupPlayer() {
   Halt();
-  GstBus* bus = gst_element_get_bus(playbin_);
-  gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-  gst_object_unref(bus);
+  gst::SetBusSyncHandler(playbin_, nullptr, nullptr);
   gst_object_unref(playbin_);
 }
 

@@ -6,6 +6,9 @@
 
 namespace vc::platform::gst {
 
+// playbin's "flags": video and audio only, no subtitles.
+constexpr guint kPlayVideoAndAudio = 0x1 | 0x2;
+
 // Initialises GStreamer once per process.
 void EnsureInitialized();
 
@@ -19,6 +22,10 @@ GstElement* MakeBin(const UnicodeString& description);
 // A pipeline built from a launch description; raises EMediaError when the
 // description does not build.
 GstElement* MakePipeline(const UnicodeString& description);
+
+// Hands each message of the pipeline's bus to `handler` on the thread that
+// posts it; a null handler takes the current one away.
+void SetBusSyncHandler(GstElement* pipeline, GstBusSyncHandler handler, gpointer data);
 
 // The text of an error or warning message, with the element that sent it.
 UnicodeString MessageText(GstMessage* message);

@@ -14,16 +14,12 @@ constexpr GstClockTime kWaitSlice = 50 * GST_MSECOND;
 MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline) {
   gst::EnsureInitialized();
   if (g_object_is_floating(pipeline_)) gst_object_ref_sink(pipeline_);
-  GstBus* bus = gst_element_get_bus(pipeline_);
-  gst_bus_set_sync_handler(bus, &MediaPipeline::HandleBusMessage, this, nullptr);
-  gst_object_unref(bus);
+  gst::SetBusSyncHandler(pipeline_, &MediaPipeline::HandleBusMessage, this);
 }
 
 MediaPipeline::~MediaPipeline() {
   Stop(GST_STATE_NULL);
-  GstBus* bus = gst_element_get_bus(pipeline_);
-  gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-  gst_object_unref(bus);
+  gst::SetBusSyncHandler(pipeline_, nullptr, nullptr);
   gst_object_unref(pipeline_);
 }
 

@@ -10,11 +10,6 @@
 #include "platform/media/PinTaps.h"
 
 namespace vc::platform {
-namespace {
-// playbin's GstPlayFlags: video and audio only; conversion happens in the taps.
-constexpr guint kPlayVideoAndAudio = 0x1 | 0x2;
-}  // namespace
-
 TVLDSVideoPlayer::TVLDSVideoPlayer(QObject* owner) : QObject(owner) {}
 
 TVLDSVideoPlayer::~TVLDSVideoPlayer() { Close(); }
@@ -66,7 +61,7 @@ void TVLDSVideoPlayer::Load() {
 
 void TVLDSVideoPlayer::MakePipeline() {
   GstElement* playbin = gst::MakeElement("playbin");
-  g_object_set(playbin, "flags", kPlayVideoAndAudio, "video-sink", MakeVideoTap(video_, TapTiming::kClocked),
+  g_object_set(playbin, "flags", gst::kPlayVideoAndAudio, "video-sink", MakeVideoTap(video_, TapTiming::kClocked),
                "audio-sink", MakeAudioTap(audio_, TapTiming::kClocked), nullptr);
   pipeline_ = std::make_unique<MediaPipeline>(playbin);
   pipeline_->OnEndOfStream = [this] { HandleEndOfStream(); };
