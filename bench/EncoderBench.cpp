@@ -1,0 +1,221 @@
+// CPU cost of the encoder engine per second of media, for each bit-rate
+// profile, beside gst-launch doing the same encode to a file; and the cost of
+// reading the run state.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <gst/gst.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "platform/encoder/AsfEncodingPipeline.h"
+#include "platform/encoder/CoWMEncoder.h"
+#include "platform/encoder/HttpPushSession.h"
+
+extern char** environ;
+
+namespace vc::platform {
+namespace {
+
+constexpr int kMediaSeconds = 30;
+// What a capture card would deliver; the same for the engine and the reference.
+constexpr const char* kCameraFormat = "video/x-raw,width=640,height=480,framerate=30/1";
+
+std::string VideoSourceText(int seconds) {
+  return "videotestsrc num-buffers=" + std::to_string(std::max(seconds * 30, 1)) + " horizontal-speed=2 ! " +
+         kCameraFormat;
+}
+std::string AudioSourceText(int seconds) {
+  return "audiotestsrc num-buffers=" + std::to_string(std::max(seconds * 44100 / 1024, 1)) +
+         " samplesperbuffer=1024 ! audio/x-raw,rate=44100,channels=2";
+}
+
+// Finite, as-fast-as-possible test sources in place of capture hardware.
+class BenchSources : public CaptureDeviceCatalog {
+ public:
+  explicit BenchSources(int seconds) : seconds_(seconds) {}
+  GstElement* CreateVideoSource(const std::string&) override { return Bin(VideoSourceText(seconds_)); }
+  GstElement* CreateAudioSource(const std::string&) override { return Bin(AudioSourceText(seconds_)); }
+
+ private:
+  static GstElement* Bin(const std::string& text) {
+    return gst_parse_bin_from_description(text.c_str(), TRUE, nullptr);
+  }
+  int seconds_;
+};
+
+// Takes a push and throws the data away.
+class DrainServer {
+ public:
+  DrainServer() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener_, 1);
+    socklen_t size = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~DrainServer() {
+    shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    close(listener_);
+  }
+  std::uint16_t port() const { return port_; }
+  double cpuSeconds() const { return cpu_; }
+
+ private:
+  void serve() {
+    int client = accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    std::string head;
+    char buffer[65536];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+      ssize_t got = recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      head.append(buffer, static_cast<std::size_t>(got));
+    }
+    std::string answer = "HTTP/1.1 204 No Content\r\nServer: Cougar/9.01\r\nContent-Length: 0\r\n\r\n";
+    send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+    while (recv(client, buffer, sizeof buffer, 0) > 0) {
+    }
+    close(client);
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    cpu_ = used.tv_sec + used.tv_nsec / 1e9;
+  }
+  int listener_ = -1;
+  std::uint16_t port_ = 0;
+  std::thread thread_;
+  std::atomic<double> cpu_{0};
+};
+
+double SecondsOf(const timeval& value) { return value.tv_sec + value.tv_usec / 1e6; }
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime);
+}
+
+EncodingProfile ProfileOf(int kbps) {
+  switch (kbps) {
+    case 109: return {240, 180, {15, 1}, 100000000, 86000, 16000, 16000, 2};
+    case 148: return {320, 240, {15, 1}, 100000000, 121000, 20000, 16000, 2};
+    default: return {320, 240, {30000, 1001}, 80000000, 241000, 32000, 32000, 2};
+  }
+}
+
+// CPU seconds the engine spends to capture, encode and push `seconds` of media.
+double EngineCpuSeconds(const EncodingProfile& profile, int seconds) {
+  DrainServer server;
+  EncoderConfig config;
+  config.groups.push_back({"bench", MediaSource{SourceScheme::Device, "camera", {}},
+                           MediaSource{SourceScheme::Device, "microphone", {}}, false});
+  config.profile = profile;
+  config.target = {"127.0.0.1", "bench", server.port()};
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool ended = false, finished = false;
+  auto note = [&](bool& flag) {
+    std::lock_guard lock(mutex);
+    flag = true;
+    changed.notify_all();
+  };
+  double before = ProcessCpuSeconds();
+  {
+    HttpPushSession push(config.target, {[] {}, [&](const std::string&) { note(finished); }, [&] { note(finished); }});
+    BenchSources sources(seconds);
+    AsfEncodingPipeline pipeline(config, sources,
+                                 {[&](Bytes header) { push.PushHeader(std::move(header)); },
+                                  [&](Bytes packet) { push.PushData(std::move(packet)); },
+                                  [&](const std::string&) { note(ended); }, [&] { note(ended); }});
+    pipeline.Play();
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return ended; });
+    lock.unlock();
+    pipeline.Halt();
+    push.Finish();
+    lock.lock();
+    changed.wait(lock, [&] { return finished; });
+  }
+  return ProcessCpuSeconds() - before - server.cpuSeconds();
+}
+
+// CPU seconds of a gst-launch-1.0 process doing the same encode into a file.
+double ReferenceCpuSeconds(const EncodingProfile& profile, int seconds) {
+  std::string rate = std::to_string(profile.frameRate.numerator) + "/" + std::to_string(profile.frameRate.denominator);
+  std::string description =
+      VideoSourceText(seconds) + " ! videoconvert ! videoscale ! videorate ! video/x-raw,format=I420,width=" +
+      std::to_string(profile.width) + ",height=" + std::to_string(profile.height) + ",framerate=" + rate +
+      " ! avenc_wmv2 bitrate=" + std::to_string(profile.videoBitrate) +
+      " ! asfmux name=m streamable=true ! filesink location=/dev/null " + AudioSourceText(seconds) +
+      " ! audioconvert ! audioresample ! audio/x-raw,rate=" + std::to_string(profile.sampleRate) +
+      ",channels=2 ! avenc_wmav2 bitrate=" + std::to_string(std::max(profile.audioBitrate, 24000)) + " ! m.";
+  const char* argv[] = {"sh", "-c", nullptr, nullptr};
+  std::string command = "exec gst-launch-1.0 -q " + description;
+  argv[2] = command.c_str();
+  pid_t child = 0;
+  if (posix_spawnp(&child, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  return SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime);
+}
+
+void BM_CpuPerMediaSecond(benchmark::State& state) {
+  EncodingProfile profile = ProfileOf(static_cast<int>(state.range(0)));
+  // Start-up costs (loading plugins, building the graph) are measured on an
+  // encode of one buffer and taken off, for both sides.
+  double engineStart = EngineCpuSeconds(profile, 0);
+  double referenceStart = ReferenceCpuSeconds(profile, 0);
+  double engine = 0, reference = 0;
+  for (auto _ : state) {
+    engine += EngineCpuSeconds(profile, kMediaSeconds) - engineStart;
+    reference += ReferenceCpuSeconds(profile, kMediaSeconds) - referenceStart;
+  }
+  double runs = static_cast<double>(state.iterations()) * kMediaSeconds;
+  state.counters["engine_cpu_s_per_media_s"] = engine / runs;
+  state.counters["gst_launch_cpu_s_per_media_s"] = reference / runs;
+  state.counters["engine_over_gst_launch"] = engine / reference;
+}
+BENCHMARK(BM_CpuPerMediaSecond)->Arg(109)->Arg(148)->Arg(282)->Iterations(3)->Unit(benchmark::kSecond);
+
+void BM_RunStateRead(benchmark::State& state) {
+  auto encoder = CoWMEncoder::Create();
+  for (auto _ : state) benchmark::DoNotOptimize(encoder->RunState());
+}
+BENCHMARK(BM_RunStateRead);
+
+}  // namespace
+
+// Loads every plugin once, so that no profile pays for it.
+void WarmUp() { EngineCpuSeconds(ProfileOf(109), 0); }
+
+}  // namespace vc::platform
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  gst_init(nullptr, nullptr);
+  vc::platform::WarmUp();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

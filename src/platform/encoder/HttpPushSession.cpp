@@ -1,0 +1,404 @@
+#include "platform/encoder/HttpPushSession.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "platform/encoder/AsfDataPacket.h"
+#include "platform/encoder/EOleException.h"
+
+namespace vc::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kUserAgent = "WMEncoder/9.0";
+constexpr int kSendBufferBytes = 32 * 1024;  // small, so a peer that stops reading is noticed soon
+constexpr std::size_t kMaxResponseHead = 16 * 1024;
+
+// The publishing point goes into the request line: nothing in it may end the line or the path.
+std::string PercentEncoded(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || std::strchr("-._~!$&'()*+,;=:@/", c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string HeaderValue(const std::string& head, const std::string& name) {
+  std::string lowered = Lowered(head);
+  std::size_t at = lowered.find("\r\n" + Lowered(name) + ":");
+  if (at == std::string::npos) return {};
+  std::size_t start = head.find_first_not_of(' ', at + name.size() + 3);
+  std::size_t end = head.find("\r\n", start);
+  return head.substr(start, end - start);
+}
+
+}  // namespace
+
+HttpPushSession::HttpPushSession(PublishTarget target, Listener listener, Limits limits)
+    : target_(std::move(target)), listener_(std::move(listener)), limits_(limits) {
+  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wakeFd_ < 0) throw EOleException(std::string("Cannot prepare the push: ") + std::strerror(errno));
+  thread_ = std::thread([this] { run(); });
+}
+
+HttpPushSession::~HttpPushSession() {
+  {
+    std::lock_guard lock(mutex_);
+    abandoning_ = true;
+  }
+  std::uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(wakeFd_, &one, sizeof one);
+  thread_.join();
+  close(wakeFd_);
+}
+
+std::string HttpPushSession::url() const {
+  return "http://" + target_.server + ":" + std::to_string(target_.port) + "/" + target_.publishingPoint;
+}
+
+void HttpPushSession::PushHeader(Bytes asfHeader) {
+  std::lock_guard lock(mutex_);
+  header_ = std::move(asfHeader);
+  std::uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(wakeFd_, &one, sizeof one);
+}
+
+void HttpPushSession::PushData(Bytes asfPacket) {
+  std::lock_guard lock(mutex_);
+  queuedBytes_ += asfPacket.size();
+  packets_.push_back(std::move(asfPacket));
+  std::uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(wakeFd_, &one, sizeof one);
+}
+
+void HttpPushSession::Finish() {
+  std::lock_guard lock(mutex_);
+  finishing_ = true;
+  std::uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(wakeFd_, &one, sizeof one);
+}
+
+void HttpPushSession::run() {
+  try {
+    stream();
+  } catch (const Abandoned&) {
+  } catch (const EOleException& error) {
+    closeSocket();
+    listener_.failed(error.what());
+  }
+  closeSocket();
+}
+
+void HttpPushSession::fail(const std::string& what) {
+  throw EOleException("The push to " + url() + " failed: " + what + ".");
+}
+
+void HttpPushSession::stream() {
+  connectToServer();
+  Response setup = request("application/x-wms-pushsetup", "");
+  if (setup.status < 200 || setup.status > 299)
+    fail("the server refused it (HTTP " + std::to_string(setup.status) + " " + setup.reason + ")");
+  if (!setup.pushId.empty()) pushId_ = setup.pushId;
+  if (setup.closes) {
+    closeSocket();
+    connectToServer();
+  }
+
+  Bytes header;
+  for (;;) {
+    {
+      std::lock_guard lock(mutex_);
+      if (abandoning_) throw Abandoned{};
+      if (header_) {
+        header = *header_;
+        break;
+      }
+      if (finishing_) return listener_.finished();
+    }
+    waitFor(POLLIN, Clock::now() + std::chrono::hours(24), "waiting for the media");
+    checkPeer();
+  }
+  startBody();
+  writeBody(PushHeaderPacket(header));
+  listener_.streaming();
+
+  for (;;) {
+    Bytes packet;
+    if (pending_.empty() && takeNext(packet)) writeBody(packet);
+    if (pending_.empty()) {
+      std::lock_guard lock(mutex_);
+      if (finishing_ && packets_.empty()) break;
+    }
+    pollfd fds[2] = {{socket_, static_cast<short>(POLLIN | (pending_.empty() ? 0 : POLLOUT)), 0},
+                     {wakeFd_, POLLIN, 0}};
+    if (poll(fds, 2, 250) < 0 && errno != EINTR) fail(std::strerror(errno));
+    if (fds[1].revents) {
+      std::uint64_t count;
+      [[maybe_unused]] ssize_t drained = read(wakeFd_, &count, sizeof count);
+    }
+    {
+      std::lock_guard lock(mutex_);
+      if (abandoning_) throw Abandoned{};
+      if (queuedBytes_ > limits_.maxQueuedBytes) fail("the server does not take the data fast enough");
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) checkPeer();
+    if (!pending_.empty()) flushPending();
+  }
+  writeBody(PushEndOfStreamPacket());
+  while (!pending_.empty()) {
+    waitFor(POLLOUT, lastProgress_ + limits_.stallTimeout, "sending the end of the stream");
+    flushPending();
+  }
+  shutdown(socket_, SHUT_WR);
+  listener_.finished();
+}
+
+bool HttpPushSession::takeNext(Bytes& packet) {
+  std::lock_guard lock(mutex_);
+  if (packets_.empty()) return false;
+  packet = std::move(packets_.front());
+  packets_.pop_front();
+  queuedBytes_ -= packet.size();
+  StripAsfPadding(packet);
+  packet = PushDataPacket(packet);
+  return true;
+}
+
+// A name look-up cannot be interrupted: it runs on a helper thread of its own,
+// so that abandoning the push never waits for a slow name server. An address
+// written as numbers needs no look-up.
+std::shared_ptr<addrinfo> HttpPushSession::resolve() {
+  struct Lookup {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    int result = 0;
+    addrinfo* found = nullptr;
+    ~Lookup() {
+      if (found) freeaddrinfo(found);
+    }
+  };
+  auto lookup = std::make_shared<Lookup>();
+  auto run = [lookup, host = target_.server, port = std::to_string(target_.port)](int flags) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
+    addrinfo* found = nullptr;
+    int result = getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+    std::lock_guard lock(lookup->mutex);
+    lookup->result = result;
+    lookup->found = found;
+    lookup->finished = true;
+    lookup->done.notify_all();
+  };
+  run(AI_NUMERICHOST);
+  if (lookup->result != 0) {
+    lookup->finished = false;
+    std::thread(run, 0).detach();
+    auto deadline = Clock::now() + limits_.answerTimeout;
+    std::unique_lock lock(lookup->mutex);
+    while (!lookup->done.wait_for(lock, std::chrono::milliseconds(100), [&] { return lookup->finished; })) {
+      {
+        std::lock_guard state(mutex_);
+        if (abandoning_) throw Abandoned{};
+      }
+      if (Clock::now() > deadline) fail("the server name cannot be resolved in time");
+    }
+  }
+  if (lookup->result != 0)
+    fail("the server name cannot be resolved (" + std::string(gai_strerror(lookup->result)) + ")");
+  return std::shared_ptr<addrinfo>(lookup, lookup->found);
+}
+
+void HttpPushSession::connectToServer() {
+  std::shared_ptr<addrinfo> addresses = resolve();
+  std::string lastError = "no address";
+  for (addrinfo* address = addresses.get(); address && socket_ < 0; address = address->ai_next) {
+    socket_ = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
+    if (socket_ < 0) continue;
+    setsockopt(socket_, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
+    int error = 0;
+    if (connect(socket_, address->ai_addr, address->ai_addrlen) != 0) {
+      error = errno;
+      if (error == EINPROGRESS) {
+        waitFor(POLLOUT, Clock::now() + limits_.answerTimeout, "connecting");
+        socklen_t size = sizeof error;
+        getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &size);
+      }
+    }
+    if (error != 0) {
+      lastError = std::strerror(error);
+      closeSocket();
+    }
+  }
+  if (socket_ < 0) fail("the server does not accept connections (" + lastError + ")");
+}
+
+std::string HttpPushSession::requestHead(const std::string& contentType, std::int64_t length) const {
+  return "POST /" + PercentEncoded(target_.publishingPoint) + " HTTP/1.1\r\n" +
+         "Content-Type: " + contentType + "\r\n" +
+         "User-Agent: " + kUserAgent + "\r\n" +
+         "Host: " + target_.server + ":" + std::to_string(target_.port) + "\r\n" +
+         "Content-Length: " + std::to_string(length) + "\r\n" +
+         "Cache-Control: no-cache\r\n" +
+         "Cookie: push-id=" + pushId_ + "\r\n\r\n";
+}
+
+HttpPushSession::Response HttpPushSession::request(const std::string& contentType, const std::string& body) {
+  sendAll(requestHead(contentType, static_cast<std::int64_t>(body.size())) + body);
+  return readResponse();
+}
+
+void HttpPushSession::startBody() {
+  sendAll(requestHead("application/x-wms-pushstart", limits_.bodyLength));
+  bodyLeft_ = limits_.bodyLength;
+}
+
+// A body is closed with filler when the next packet would not leave room for
+// one; the server answers and the push goes on in a new PushStart request.
+void HttpPushSession::writeBody(const Bytes& packet) {
+  if (bodyLeft_ - static_cast<std::int64_t>(packet.size()) < static_cast<std::int64_t>(kPushFramingSize)) {
+    Bytes filler = PushFillerPacket(static_cast<std::size_t>(bodyLeft_));
+    sendAll(std::string(filler.begin(), filler.end()));
+    Response answer = readResponse();
+    if (answer.status < 200 || answer.status > 299)
+      fail("the server ended it (HTTP " + std::to_string(answer.status) + " " + answer.reason + ")");
+    if (answer.closes) {
+      closeSocket();
+      connectToServer();
+    }
+    startBody();
+  }
+  if (pending_.empty()) lastProgress_ = Clock::now();
+  pending_.append(packet.begin(), packet.end());
+  bodyLeft_ -= static_cast<std::int64_t>(packet.size());
+}
+
+void HttpPushSession::sendAll(const std::string& bytes) {
+  if (pending_.empty()) lastProgress_ = Clock::now();
+  pending_ += bytes;
+  while (!pending_.empty()) {
+    waitFor(POLLOUT, lastProgress_ + limits_.stallTimeout, "sending");
+    flushPending();
+  }
+}
+
+void HttpPushSession::flushPending() {
+  while (!pending_.empty()) {
+    ssize_t sent = send(socket_, pending_.data(), pending_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent > 0) {
+      pending_.erase(0, static_cast<std::size_t>(sent));
+      lastProgress_ = Clock::now();
+      continue;
+    }
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+    fail("the connection was lost (" + std::string(std::strerror(errno)) + ")");
+  }
+  if (!pending_.empty() && Clock::now() - lastProgress_ > limits_.stallTimeout)
+    fail("the server stopped taking data");
+}
+
+void HttpPushSession::checkPeer() {
+  char buffer[4096];
+  ssize_t received = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+  if (received == 0) fail("the server closed the connection");
+  if (received < 0) {
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
+    fail("the connection was lost (" + std::string(std::strerror(errno)) + ")");
+  }
+  std::string answer(buffer, static_cast<std::size_t>(received));
+  fail("the server ended it (" + answer.substr(0, answer.find("\r\n")) + ")");
+}
+
+void HttpPushSession::waitFor(short events, Clock::time_point deadline, const char* what) {
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) fail(std::string("the server did not answer in time (") + what + ")");
+    pollfd fds[2] = {{socket_, events, 0}, {wakeFd_, POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(std::min<long long>(left, 250))) < 0 && errno != EINTR)
+      fail(std::strerror(errno));
+    if (fds[1].revents) {
+      std::uint64_t count;
+      [[maybe_unused]] ssize_t drained = read(wakeFd_, &count, sizeof count);
+      std::lock_guard lock(mutex_);
+      if (abandoning_) throw Abandoned{};
+      if (events == POLLIN && (header_ || finishing_)) return;
+    }
+    if (fds[0].revents) return;
+  }
+}
+
+HttpPushSession::Response HttpPushSession::readResponse() {
+  auto deadline = Clock::now() + limits_.answerTimeout;
+  std::string head;
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    if (head.size() > kMaxResponseHead) fail("the server's answer is not HTTP");
+    waitFor(POLLIN, deadline, "waiting for the answer");
+    char buffer[1024];
+    ssize_t received = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (received == 0) fail("the server closed the connection without an answer");
+    if (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+      fail("the connection was lost (" + std::string(std::strerror(errno)) + ")");
+    if (received > 0) head.append(buffer, static_cast<std::size_t>(received));
+  }
+  std::size_t bodyStart = head.find("\r\n\r\n") + 4;
+  std::string extra = head.substr(bodyStart);
+  head.resize(bodyStart - 2);
+  if (head.rfind("HTTP/1.", 0) != 0) fail("the server's answer is not HTTP");
+
+  Response response;
+  std::size_t space = head.find(' ');
+  response.status = std::atoi(head.c_str() + space + 1);
+  std::size_t reasonAt = head.find(' ', space + 1);
+  std::size_t lineEnd = head.find("\r\n");
+  if (reasonAt < lineEnd) response.reason = head.substr(reasonAt + 1, lineEnd - reasonAt - 1);
+  std::string cookie = HeaderValue(head, "Set-Cookie");
+  std::size_t idAt = Lowered(cookie).find("push-id=");
+  if (idAt != std::string::npos) {
+    std::size_t start = idAt + 8;
+    response.pushId = cookie.substr(start, cookie.find_first_not_of("0123456789", start) - start);
+  }
+  std::string connection = Lowered(HeaderValue(head, "Connection"));
+  response.closes = connection == "close" || (head.rfind("HTTP/1.0", 0) == 0 && connection != "keep-alive");
+
+  // Skip what the answer carries; a server that sends more than it announced is closed on.
+  long long length = std::atoll(HeaderValue(head, "Content-Length").c_str());
+  while (static_cast<long long>(extra.size()) < length) {
+    waitFor(POLLIN, deadline, "reading the answer");
+    char buffer[1024];
+    ssize_t received = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (received <= 0 && !(received < 0 && (errno == EAGAIN || errno == EINTR))) break;
+    if (received > 0) extra.append(buffer, static_cast<std::size_t>(received));
+  }
+  if (static_cast<long long>(extra.size()) > length) response.closes = true;
+  return response;
+}
+
+void HttpPushSession::closeSocket() {
+  if (socket_ >= 0) close(socket_);
+  socket_ = -1;
+}
+
+}  // namespace vc::platform

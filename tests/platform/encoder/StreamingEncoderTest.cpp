@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/encoder/AsfProbe.h"
+#include "platform/encoder/CoWMEncoder.h"
+#include "platform/encoder/EncoderDocuments.h"
+#include "platform/encoder/FakeCaptureHardware.h"
+#include "platform/encoder/TestPushServer.h"
+
+namespace vc::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using test::DocumentTarget;
+using test::FakeCaptureHardware;
+using test::TestPushServer;
+
+std::size_t EntriesIn(const char* folder) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+  return count;
+}
+
+// Lets the event loop run until `done` holds or `timeout` passes.
+bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  auto end = Clock::now() + timeout;
+  while (!done()) {
+    if (Clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+class StreamingEncoderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseCaptureDeviceCatalog(std::make_shared<FakeCaptureHardware>()); }
+  void TearDown() override { UseCaptureDeviceCatalog(nullptr); }
+
+  DocumentTarget target(std::uint16_t port) const { return {"127.0.0.1", "radio", std::to_string(port)}; }
+  std::string document(const std::string& text) { return test::WriteFile(dir(), "user.xml", text); }
+  std::string dir() const { return folder_.path().toStdString(); }
+
+  std::unique_ptr<IWMEncoder2> started(const std::string& path) {
+    auto encoder = CoWMEncoder::Create();
+    encoder->Load(QString::fromStdString(path));
+    encoder->Start();
+    return encoder;
+  }
+  // Records each run state the poll would see, until `done` or `timeout`.
+  std::vector<int> watch(IWMEncoder2& encoder, std::chrono::milliseconds timeout,
+                         const std::function<bool(int)>& done) {
+    std::vector<int> seen{encoder.RunState()};
+    RunEventsUntil([&] {
+      if (encoder.RunState() != seen.back()) seen.push_back(encoder.RunState());
+      return done(seen.back());
+    }, timeout);
+    return seen;
+  }
+  // Stops, waits for state 5, and probes what the server got.
+  test::AsfFacts stopAndProbe(IWMEncoder2& encoder, TestPushServer& server) {
+    encoder.Stop();
+    EXPECT_TRUE(RunEventsUntil([&] { return encoder.RunState() == kEncoderStopped; }, 5s));
+    EXPECT_TRUE(RunEventsUntil([&] { return server.received().endOfStream; }, 5s));
+    TestPushServer::Bytes file = server.asfFile();
+    std::string path = dir() + "/received.asf";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    return test::ProbeAsf(path);
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(StreamingEncoderTest, StreamsAFileListThatRollsOverAndStartsAgainAfterTheLast) {
+  std::vector<std::string> files{dir() + "/one.ogg", dir() + "/two.ogg"};
+  test::MakeMediaFile(files[0], 1.5, 0);
+  test::MakeMediaFile(files[1], 1.5, 18);
+  TestPushServer server;
+  auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
+  EXPECT_EQ(encoder->RunState(), kEncoderStarting);
+
+  // Both files and the start of the first again: the stream never stops.
+  std::vector<int> seen = watch(*encoder, 4500ms, [](int) { return false; });
+  EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning}));
+
+  test::AsfFacts facts = stopAndProbe(*encoder, server);
+  EXPECT_EQ(facts.error, "");
+  EXPECT_EQ(facts.width, 240);
+  EXPECT_EQ(facts.height, 180);
+  EXPECT_GT(facts.seconds, 3.5);
+  EXPECT_GT(facts.decodedFrames, 50);
+  EXPECT_GT(facts.decodedAudioBuffers, 0);
+  EXPECT_GT(facts.videoKbps, 86 * 0.3);
+  EXPECT_LT(facts.videoKbps, 86 * 3.0);
+  EXPECT_GT(facts.audioKbps, 24 * 0.5);  // the audio encoder's least, above the profile's 16
+  EXPECT_LT(facts.audioKbps, 24 * 2.0);
+  EXPECT_EQ(encoder->ErrorDescription(), "");
+}
+
+TEST_F(StreamingEncoderTest, AListWhoseGroupsDoNotRollOverEndsAfterTheFirstFile) {
+  std::string file = dir() + "/one.ogg";
+  test::MakeMediaFile(file, 1.0, 0);
+  TestPushServer server;
+  auto encoder = started(document(test::FileDocument(0, {file, file}, target(server.port()), false)));
+  std::vector<int> seen = watch(*encoder, 8s, [](int state) { return state == kEncoderStopped; });
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[0], kEncoderStarting);
+  EXPECT_EQ(seen[1], kEncoderRunning);
+  EXPECT_EQ(seen.back(), kEncoderStopped);
+  EXPECT_EQ(encoder->ErrorDescription(), "");
+  EXPECT_TRUE(RunEventsUntil([&] { return server.received().endOfStream; }, 5s));
+}
+
+TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const DocumentTarget&)> document;
+    int width, height;
+    double videoKbps;  // 0: content too plain to reach the target
+    bool needsScreen;
+  };
+  const Case cases[] = {
+      {"capture devices, 148", [](const DocumentTarget& t) {
+         return test::DeviceDocument(1, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone, t); },
+       320, 240, 121, false},
+      {"screen, 282", [](const DocumentTarget& t) { return test::ScreenDocument(2, t); }, 320, 240, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsScreen && qEnvironmentVariableIsEmpty("DISPLAY")) {
+      ADD_FAILURE() << "no X display: run the tests under xvfb-run";
+      continue;
+    }
+    TestPushServer server;
+    auto encoder = started(document(c.document(target(server.port()))));
+    std::vector<int> seen = watch(*encoder, 3s, [](int) { return false; });
+    EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning}));
+    test::AsfFacts facts = stopAndProbe(*encoder, server);
+    EXPECT_EQ(facts.error, "");
+    EXPECT_EQ(facts.width, c.width);
+    EXPECT_EQ(facts.height, c.height);
+    EXPECT_GT(facts.decodedFrames, 10);
+    EXPECT_GT(facts.decodedAudioBuffers, 0);
+    EXPECT_GT(facts.videoKbps, c.videoKbps * 0.3);
+    EXPECT_LT(facts.videoKbps, (c.videoKbps ? c.videoKbps : 241) * 3.0);
+    EXPECT_GT(facts.audioKbps, 12);
+    EXPECT_LT(facts.audioKbps, 64);
+    RecordProperty(std::string(c.name) + " video kbps", std::to_string(facts.videoKbps));
+    // Packets go without their padding: the push carries little besides the media.
+    std::size_t pushed = 0;
+    for (const auto& packet : server.received().dataPackets) pushed += packet.size();
+    double pushedKbps = pushed * 8 / 1000.0 / facts.seconds;
+    EXPECT_LT(pushedKbps, (facts.videoKbps + facts.audioKbps) * 1.3);
+    RecordProperty(std::string(c.name) + " pushed kbps", std::to_string(pushedKbps));
+  }
+}
+
+TEST_F(StreamingEncoderTest, AKilledServerStopsTheEncoderAndANewObjectRunsWhenItReturns) {
+  auto server = std::make_unique<TestPushServer>();
+  std::uint16_t port = server->port();
+  std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone,
+                                                   target(port)));
+  auto encoder = started(path);
+  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+  RunEventsUntil([] { return false; }, 500ms);
+
+  server->Kill();
+  auto killed = Clock::now();
+  EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderStopped; }, 5s));
+  RecordProperty("stopped_after_kill_ms",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed).count()));
+  EXPECT_NE(encoder->ErrorDescription().toStdString().find("http://127.0.0.1:" + std::to_string(port) + "/radio"),
+            std::string::npos);
+  encoder->Reset();
+
+  server = std::make_unique<TestPushServer>(TestPushServer::Behaviour::Accept, port);
+  auto again = started(path);
+  EXPECT_TRUE(RunEventsUntil([&] { return again->RunState() == kEncoderRunning; }, 5s));
+}
+
+TEST_F(StreamingEncoderTest, AServerThatCannotBeReachedOrRefusesStopsWithAClearError) {
+  std::uint16_t closedPort;
+  { closedPort = TestPushServer().port(); }
+  TestPushServer refusing(TestPushServer::Behaviour::Refuse);
+  struct Case {
+    const char* name;
+    std::uint16_t port;
+    const char* says;
+  };
+  for (const Case& c : {Case{"nobody listens", closedPort, "does not accept connections"},
+                        Case{"refused", refusing.port(), "refused it (HTTP 403 Forbidden)"}}) {
+    SCOPED_TRACE(c.name);
+    auto encoder = started(document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
+                                                         FakeCaptureHardware::kMicrophone, target(c.port))));
+    std::vector<int> seen = watch(*encoder, 5s, [](int state) { return state == kEncoderStopped; });
+    EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderStopped}));
+    EXPECT_NE(encoder->ErrorDescription().toStdString().find(c.says), std::string::npos)
+        << encoder->ErrorDescription().toStdString();
+  }
+}
+
+TEST_F(StreamingEncoderTest, APeerThatStopsReadingIsNoticedWithinSeconds) {
+  TestPushServer server(TestPushServer::Behaviour::StopReading);
+  auto encoder = started(document(test::DeviceDocument(2, FakeCaptureHardware::kCamera,
+                                                       FakeCaptureHardware::kMicrophone, target(server.port()))));
+  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+  auto running = Clock::now();
+  EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderStopped; }, 15s));
+  RecordProperty("stopped_after_ms",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - running).count()));
+  EXPECT_NE(encoder->ErrorDescription().toStdString().find("stopped taking data"), std::string::npos)
+      << encoder->ErrorDescription().toStdString();
+}
+
+TEST_F(StreamingEncoderTest, AMissingDeviceRaisesAtStart) {
+  TestPushServer server;
+  struct Case {
+    const char* name;
+    bool systemDevices;
+    std::string video, audio;
+    const char* says;
+  };
+  for (const Case& c : {Case{"no such camera", false, "Studio Cam", FakeCaptureHardware::kMicrophone,
+                             "The video capture device \"Studio Cam\" was not found."},
+                        Case{"no such microphone", false, FakeCaptureHardware::kCamera, "Desk Mic",
+                             "The audio capture device \"Desk Mic\" was not found."},
+                        Case{"this machine has none", true, "", "Default_Audio_Device",
+                             "The audio capture device \"Default_Audio_Device\" was not found."}}) {
+    SCOPED_TRACE(c.name);
+    if (c.systemDevices) UseCaptureDeviceCatalog(nullptr);
+    auto encoder = CoWMEncoder::Create();
+    encoder->Load(QString::fromStdString(document(test::DeviceDocument(0, c.video, c.audio, target(server.port())))));
+    try {
+      encoder->Start();
+      ADD_FAILURE() << "no error";
+    } catch (const EOleException& error) {
+      EXPECT_EQ(std::string(error.what()), c.says);
+    }
+    EXPECT_EQ(encoder->RunState(), kEncoderStopped);
+    EXPECT_EQ(encoder->ErrorDescription().toStdString(), c.says);
+  }
+  EXPECT_TRUE(server.received().requests.empty() || server.received().asfHeader.empty());
+}
+
+TEST_F(StreamingEncoderTest, OperationsOutOfTurnRaiseOrDoNothing) {
+  TestPushServer server;
+  auto encoder = CoWMEncoder::Create();
+  EXPECT_EQ(encoder->RunState(), kEncoderStopped);
+  EXPECT_THROW(encoder->Start(), EOleException);  // nothing loaded
+  encoder->Stop();                               // nothing to stop
+  encoder->Reset();
+  EXPECT_THROW(encoder->Load(QString::fromStdString(document("<nonsense"))), EOleException);
+  EXPECT_THROW(encoder->Start(), EOleException);  // the bad document left nothing loaded
+
+  std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone,
+                                                   target(server.port())));
+  encoder->Load(QString::fromStdString(path));
+  encoder->Start();
+  EXPECT_THROW(encoder->Start(), EOleException);
+  EXPECT_THROW(encoder->Load(QString::fromStdString(path)), EOleException);
+  encoder->Stop();  // before the server answered: stops at once
+  EXPECT_EQ(encoder->RunState(), kEncoderStopped);
+}
+
+TEST_F(StreamingEncoderTest, ObjectsReleasedWithoutStopLeaveNoThreadsOrDescriptors) {
+  TestPushServer server;
+  std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone,
+                                                   target(server.port())));
+  auto cycle = [&] {
+    auto encoder = started(path);
+    EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+  };
+  cycle();  // the media framework's own lasting threads and files start here
+  RunEventsUntil([] { return false; }, 200ms);
+  std::size_t threads = EntriesIn("/proc/self/task");
+  std::size_t descriptors = EntriesIn("/proc/self/fd");
+  for (int i = 0; i < 4; ++i) cycle();
+  RunEventsUntil([] { return false; }, 200ms);
+  EXPECT_LE(EntriesIn("/proc/self/task"), threads);
+  EXPECT_EQ(EntriesIn("/proc/self/fd"), descriptors);
+}
+
+}  // namespace
+}  // namespace vc::platform

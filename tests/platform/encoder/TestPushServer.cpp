@@ -1,0 +1,204 @@
+#include "platform/encoder/TestPushServer.h"
+
+#include "platform/encoder/AsfDataPacket.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <list>
+#include <stdexcept>
+
+namespace vc::test {
+
+struct TestPushServer::Connection {
+  int fd = -1;
+  std::string in;
+  long long bodyLeft = -1;  // -1 while reading a request head
+  bool reading = true;
+};
+
+namespace {
+
+std::string Header(const std::string& head, const std::string& name) {
+  std::size_t at = head.find("\r\n" + name + ": ");
+  if (at == std::string::npos) return {};
+  std::size_t start = at + name.size() + 4;
+  return head.substr(start, head.find("\r\n", start) - start);
+}
+
+// The minimum data packet size of the header's file properties object.
+std::size_t PacketSizeOf(const TestPushServer::Bytes& header) {
+  static const std::uint8_t kFilePropertiesId[] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                                   0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+  auto at = std::search(header.begin(), header.end(), std::begin(kFilePropertiesId), std::end(kFilePropertiesId));
+  constexpr std::size_t kMinPacketSizeAt = 92;
+  if (header.end() - at < static_cast<long>(kMinPacketSizeAt + 4)) return 0;
+  return platform::ReadLittleEndian(header, static_cast<std::size_t>(at - header.begin()) + kMinPacketSizeAt, 4);
+}
+
+}  // namespace
+
+TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port) : behaviour_(behaviour) {
+  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int yes = 1;
+  setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  if (behaviour == Behaviour::StopReading) {
+    int small = 4096;  // a peer that stops reading soon shows a closed window
+    setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  }
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
+  if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 8) != 0)
+    throw std::runtime_error("test push server cannot listen");
+  socklen_t size = sizeof address;
+  getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+  port_ = ntohs(address.sin_port);
+  wake_ = eventfd(0, EFD_CLOEXEC);
+  thread_ = std::thread([this] { serve(); });
+}
+
+TestPushServer::~TestPushServer() {
+  Kill();
+  close(wake_);
+}
+
+void TestPushServer::Kill() {
+  if (!thread_.joinable()) return;
+  std::uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(wake_, &one, sizeof one);
+  thread_.join();
+}
+
+TestPushServer::Received TestPushServer::received() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+// A push may send data packets without their padding; a file holds them at
+// the header's fixed packet size again.
+TestPushServer::Bytes TestPushServer::asfFile() const {
+  std::lock_guard lock(mutex_);
+  Bytes file = received_.asfHeader;
+  std::size_t packetSize = PacketSizeOf(received_.asfHeader);
+  for (Bytes packet : received_.dataPackets) {
+    auto fields = platform::FindAsfPacketLengthFields(packet);
+    if (fields && fields->paddingSize && packet.size() < packetSize) {
+      std::uint32_t padding = platform::ReadLittleEndian(packet, fields->paddingAt, fields->paddingSize);
+      padding += static_cast<std::uint32_t>(packetSize - packet.size());
+      platform::WriteLittleEndian(packet, fields->paddingAt, fields->paddingSize, padding);
+      if (fields->packetLengthSize)
+        platform::WriteLittleEndian(packet, fields->packetLengthAt, fields->packetLengthSize,
+                                    static_cast<std::uint32_t>(packetSize));
+      packet.resize(packetSize, 0);
+    }
+    file.insert(file.end(), packet.begin(), packet.end());
+  }
+  return file;
+}
+
+void TestPushServer::serve() {
+  std::list<Connection> connections;
+  for (;;) {
+    std::vector<pollfd> fds{{wake_, POLLIN, 0}, {listener_, POLLIN, 0}};
+    for (Connection& connection : connections)
+      fds.push_back({connection.fd, static_cast<short>(connection.reading ? POLLIN : 0), 0});
+    poll(fds.data(), fds.size(), 1000);
+    if (fds[0].revents) break;
+    if (fds[1].revents) {
+      int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd >= 0) connections.push_back({fd});
+    }
+    std::size_t index = 2;
+    for (auto it = connections.begin(); it != connections.end(); ++index) {
+      bool keep = true;
+      if (index < fds.size() && fds[index].revents) {
+        char buffer[65536];
+        ssize_t got = recv(it->fd, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+          keep = false;
+        } else {
+          it->in.append(buffer, static_cast<std::size_t>(got));
+          keep = handle(*it);
+        }
+      }
+      if (keep) {
+        ++it;
+      } else {
+        close(it->fd);
+        it = connections.erase(it);
+      }
+    }
+  }
+  linger reset{1, 0};
+  for (Connection& connection : connections) {
+    setsockopt(connection.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(connection.fd);
+  }
+  close(listener_);
+}
+
+void TestPushServer::reply(Connection& connection, const std::string& status) {
+  std::string answer = "HTTP/1.1 " + status + "\r\nServer: Cougar/9.01.01.3814\r\nSet-Cookie: push-id=" + kPushId +
+                       "\r\nContent-Length: 0\r\n\r\n";
+  [[maybe_unused]] ssize_t sent = send(connection.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+}
+
+bool TestPushServer::handle(Connection& connection) {
+  for (;;) {
+    if (connection.bodyLeft < 0) {
+      std::size_t end = connection.in.find("\r\n\r\n");
+      if (end == std::string::npos) return true;
+      std::string head = connection.in.substr(0, end + 2);
+      connection.in.erase(0, end + 4);
+      std::string line = head.substr(0, head.find("\r\n"));
+      std::string type = Header(head, "Content-Type");
+      long long length = std::atoll(Header(head, "Content-Length").c_str());
+      {
+        std::lock_guard lock(mutex_);
+        received_.requests.push_back(line.substr(0, line.rfind(' ')) + " " + type);
+        received_.cookies.push_back(Header(head, "Cookie"));
+      }
+      if (type == "application/x-wms-pushsetup") {
+        if (behaviour_ == Behaviour::Refuse) {
+          reply(connection, "403 Forbidden");
+          return false;
+        }
+        connection.in.erase(0, static_cast<std::size_t>(length));
+        reply(connection, "204 No Content");
+        if (behaviour_ == Behaviour::StopReading) connection.reading = false;
+        continue;
+      }
+      connection.bodyLeft = length;
+    }
+    if (connection.bodyLeft == 0) {
+      reply(connection, "204 No Content");
+      connection.bodyLeft = -1;
+      continue;
+    }
+    if (connection.in.size() < 4) return true;
+    auto* bytes = reinterpret_cast<const std::uint8_t*>(connection.in.data());
+    std::size_t length = bytes[2] | (bytes[3] << 8);
+    if (connection.in.size() < 4 + length) return true;
+    char type = static_cast<char>(bytes[1]);
+    bool framed = bytes[0] == '$';
+    Bytes payload(bytes + 4, bytes + 4 + length);
+    connection.in.erase(0, 4 + length);
+    connection.bodyLeft -= static_cast<long long>(4 + length);
+    std::lock_guard lock(mutex_);
+    if (!framed && received_.protocolError.empty()) received_.protocolError = "packet without framing";
+    if (type == 'H') received_.asfHeader = payload;
+    else if (type == 'D') received_.dataPackets.push_back(payload);
+    else if (type == 'F') received_.fillerBytes += 4 + length;
+    else if (type == 'E') received_.endOfStream = true;
+    if (type == 'E') return false;
+  }
+}
+
+}  // namespace vc::test

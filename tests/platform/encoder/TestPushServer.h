@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vc::test {
+
+// The server side of a Windows Media HTTP push, on 127.0.0.1, written from the
+// public protocol description. It records what the encoder sends.
+class TestPushServer {
+ public:
+  enum class Behaviour {
+    Accept,       // takes the push
+    Refuse,       // answers the PushSetup with 403
+    StopReading,  // takes the PushSetup, then never reads again
+  };
+  using Bytes = std::vector<std::uint8_t>;
+
+  struct Received {
+    std::vector<std::string> requests;  // "POST /point application/x-wms-pushsetup"
+    std::vector<std::string> cookies;   // the Cookie header of each request
+    Bytes asfHeader;
+    std::vector<Bytes> dataPackets;
+    std::size_t fillerBytes = 0;
+    bool endOfStream = false;
+    std::string protocolError;  // the first thing that broke the protocol
+  };
+
+  static constexpr const char* kPushId = "4124758405";
+
+  explicit TestPushServer(Behaviour behaviour = Behaviour::Accept, std::uint16_t port = 0);
+  ~TestPushServer();
+  std::uint16_t port() const { return port_; }
+
+  // Drops every connection at once (reset) and stops listening, like a killed server.
+  void Kill();
+  Received received() const;
+  // The header and the data packets as an ASF file, each packet at the header's size again.
+  Bytes asfFile() const;
+
+ private:
+  struct Connection;
+  void serve();
+  void onReadable(Connection& connection);
+  bool handle(Connection& connection);  // false: close it
+  void reply(Connection& connection, const std::string& status);
+
+  Behaviour behaviour_;
+  std::uint16_t port_ = 0;
+  int listener_ = -1;
+  int wake_ = -1;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  Received received_;
+};
+
+}  // namespace vc::test
