@@ -1,6 +1,7 @@
 #include "platform/xml/TXMLDocument.h"
 
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -17,10 +18,16 @@ constexpr unsigned kParseOptions =
 // Written back as parsed: no indentation added, the parsed declaration only.
 constexpr unsigned kSaveOptions = pugi::format_raw | pugi::format_no_declaration;
 
-UnicodeString ParseErrorText(const pugi::xml_parse_result& result, const QByteArray& text) {
-  const QByteArray before = text.left(static_cast<qsizetype>(result.offset));
-  const qsizetype line = before.count('\n') + before.count('\r') - before.count("\r\n") + 1;
-  return QStringLiteral("%1 (line %2)").arg(QString::fromUtf8(result.description())).arg(line);
+// pugixml builds the tree but lets some ill-formed text through (a bare "&",
+// text beside the root element, a second root); Qt's reader checks first.
+void CheckWellFormed(const UnicodeString& text) {
+  QXmlStreamReader reader(text);
+  while (!reader.atEnd()) reader.readNext();
+  if (reader.hasError())
+    throw EDOMParseError(QStringLiteral("%1 (line %2, column %3)")
+                             .arg(reader.errorString())
+                             .arg(reader.lineNumber())
+                             .arg(reader.columnNumber()));
 }
 
 }  // namespace
@@ -45,11 +52,13 @@ void TXMLDocument::SetActive(bool active) {
     document_ = std::move(document);
     return;
   }
-  const QByteArray text = lines_->Text().toUtf8();
+  const UnicodeString lines = lines_->Text();
+  CheckWellFormed(lines);
+  const QByteArray text = lines.toUtf8();
   const pugi::xml_parse_result result =
       document->load_buffer(text.constData(), static_cast<std::size_t>(text.size()), kParseOptions,
                             pugi::encoding_utf8);
-  if (!result) throw EDOMParseError(ParseErrorText(result, text));
+  if (!result) throw EDOMParseError(QString::fromUtf8(result.description()));
   document_ = std::move(document);
 }
 
