@@ -19,8 +19,7 @@ void EncoderDocumentSources::Next() { files_.Next(); }
 bool EncoderDocumentSources::Eof() const { return files_.Eof(); }
 UnicodeString EncoderDocumentSources::Endereco() const { return path_.AsString(); }
 
-std::optional<AnsiString> BuildEncoderDocument(SourceKind kind, std::uint8_t profile,
-                                               EncoderDocumentSources& sources) {
+std::optional<AnsiString> BuildEncoderDocument(SourceKind kind, std::uint8_t profile, EncoderDocumentSources& sources) {
   using DeviceBuilder = AnsiString (*)(const StationFields&, const DeviceSourceFields&, TunerPresence&);
   using FileBuilder = AnsiString (*)(const StationFields&, FileListWalk&);
   using ScreenBuilder = AnsiString (*)(const StationFields&);

@@ -22,8 +22,8 @@ class EncoderDocumentSources : public StationFields,
                                public TunerPresence,
                                public FileListWalk {
  public:
-  EncoderDocumentSources(const TSettingsFields& fields, const platform::TLabel& blankDevice,
-                         platform::TDataSet& files, const platform::TField& path);
+  EncoderDocumentSources(const TSettingsFields& fields, const platform::TLabel& blankDevice, platform::TDataSet& files,
+                         const platform::TField& path);
 
   UnicodeString StationName() const override { return fields_.sNome; }
   UnicodeString UserName() const override { return fields_.sUsuario; }
@@ -48,7 +48,6 @@ class EncoderDocumentSources : public StationFields,
 
 // The whole document for the source kind and profile; none for a profile
 // outside 0 to 2. A file list document leaves the table on its last row.
-std::optional<AnsiString> BuildEncoderDocument(SourceKind kind, std::uint8_t profile,
-                                               EncoderDocumentSources& sources);
+std::optional<AnsiString> BuildEncoderDocument(SourceKind kind, std::uint8_t profile, EncoderDocumentSources& sources);
 
 }  // namespace vc::console

@@ -55,9 +55,8 @@ void TXMLDocument::SetActive(bool active) {
   const UnicodeString lines = lines_->Text();
   CheckWellFormed(lines);
   const QByteArray text = lines.toUtf8();
-  const pugi::xml_parse_result result =
-      document->load_buffer(text.constData(), static_cast<std::size_t>(text.size()), kParseOptions,
-                            pugi::encoding_utf8);
+  const pugi::xml_parse_result result = document->load_buffer(text.constData(), static_cast<std::size_t>(text.size()),
+                                                              kParseOptions, pugi::encoding_utf8);
   if (!result) throw EDOMParseError(QString::fromUtf8(result.description()));
   document_ = std::move(document);
 }
@@ -68,10 +67,9 @@ void TXMLDocument::SaveToFile(const UnicodeString& fileName) const {
   document_->save(out, "", kSaveOptions, pugi::encoding_utf8);
   const std::string bytes = out.str();
   QSaveFile file(fileName);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.commit();
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) && file.commit();
   if (!written)
     throw EXMLDocError(QStringLiteral("The file \"%1\" cannot be written: %2").arg(fileName, file.errorString()));
 }

@@ -1,9 +1,9 @@
-#include "platform/xml/TXMLDocument.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "platform/xml/TXMLDocument.h"
 
 namespace vc::platform {
 namespace {
@@ -14,7 +14,8 @@ const QString kText = QStringLiteral(
     u"<?xml version=\"1.0\"?>\r\r<Root a=\"1\"\r    b=\"Rádio &amp; &lt;TV&gt; &quot;x&quot;\" >\r"
     u"    <Empty />\r    <Data >\r    </Data>\r    <![CDATA[ <profile x=\"1\"\r  /> ]]>\r</Root>");
 const QByteArray kSaved = QByteArray(
-    "<?xml version=\"1.0\"?><Root a=\"1\" b=\"R\xC3\xA1" "dio &amp; &lt;TV> &quot;x&quot;\">\r"
+    "<?xml version=\"1.0\"?><Root a=\"1\" b=\"R\xC3\xA1"
+    "dio &amp; &lt;TV> &quot;x&quot;\">\r"
     "    <Empty/>\r    <Data>\r    </Data>\r    <![CDATA[ <profile x=\"1\"\r  /> ]]>\r</Root>");
 
 QByteArray ReadAll(const QString& path) {
