@@ -34,3 +34,12 @@ sleep 3
 mkdir -p docs
 import -window root docs/main-window.png
 echo "docs/main-window.png"
+
+# The window with its settings panel open, in Portuguese and in English.
+QT_QPA_PLATFORM=offscreen ./build/tools/language-screenshots/language_screenshots \
+  build/app/vistacast.lcf "$(mktemp -d)/window" | while read -r shot; do
+  case "$shot" in
+    *-1046.png) cp "$shot" docs/main-window-pt.png && echo docs/main-window-pt.png ;;
+    *-1033.png) cp "$shot" docs/main-window-en.png && echo docs/main-window-en.png ;;
+  esac
+done

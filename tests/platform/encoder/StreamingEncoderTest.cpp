@@ -161,6 +161,16 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
   }
 }
 
+TEST_F(StreamingEncoderTest, AGroupWithOneSourceStreamsThatOneAlone) {
+  for (auto [video, audio] : {std::pair{FakeCaptureHardware::kCamera, ""}, std::pair{"", FakeCaptureHardware::kMicrophone}}) {
+    SCOPED_TRACE(video);
+    TestPushServer server;
+    auto encoder = started(document(test::DeviceDocument(0, video, audio, target(server.port()))));
+    EXPECT_TRUE(RunEventsUntil([&] { return !server.received().dataPackets.empty(); }, 5s));
+    EXPECT_EQ(encoder->RunState(), kEncoderRunning);
+  }
+}
+
 TEST_F(StreamingEncoderTest, AKilledServerStopsTheEncoderAndANewObjectRunsWhenItReturns) {
   auto server = std::make_unique<TestPushServer>();
   std::uint16_t port = server->port();
@@ -270,19 +280,31 @@ TEST_F(StreamingEncoderTest, OperationsOutOfTurnRaiseOrDoNothing) {
 
 TEST_F(StreamingEncoderTest, ObjectsReleasedWithoutStopLeaveNoThreadsOrDescriptors) {
   TestPushServer server;
-  std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone,
-                                                   target(server.port())));
-  auto cycle = [&] {
+  std::string file = dir() + "/one.ogg";
+  test::MakeMediaFile(file, 1.0, 0);
+  std::string devices = test::WriteFile(dir(), "devices.xml", test::DeviceDocument(0, FakeCaptureHardware::kCamera,
+                                                                                   FakeCaptureHardware::kMicrophone,
+                                                                                   target(server.port())));
+  std::string files = test::WriteFile(dir(), "files.xml", test::FileDocument(0, {file, file}, target(server.port())));
+  auto cycle = [&](const std::string& path) {
     auto encoder = started(path);
     EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
   };
-  cycle();  // the media framework's own lasting threads and files start here
-  RunEventsUntil([] { return false; }, 200ms);
+  auto cycles = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      cycle(devices);
+      cycle(files);
+    }
+    RunEventsUntil([] { return false; }, 200ms);
+  };
+  // The media framework keeps some threads and files of its own (a pool of
+  // idle threads among them, whose size varies a little): what the first
+  // objects leave is the baseline, and later objects must not add to it.
+  cycles(2);
   std::size_t threads = EntriesIn("/proc/self/task");
   std::size_t descriptors = EntriesIn("/proc/self/fd");
-  for (int i = 0; i < 4; ++i) cycle();
-  RunEventsUntil([] { return false; }, 200ms);
-  EXPECT_LE(EntriesIn("/proc/self/task"), threads);
+  cycles(4);
+  EXPECT_LE(EntriesIn("/proc/self/task"), threads + 2);  // a leak would show 8 or more
   EXPECT_EQ(EntriesIn("/proc/self/fd"), descriptors);
 }
 
