@@ -5,6 +5,7 @@
 #include "BroadcastFixture.h"
 #include "console/EncoderConfigFile.h"
 #include "platform/encoder/EncoderConfigReader.h"
+#include "platform/shell/IconHandle.h"
 
 namespace vc::test {
 namespace {
@@ -28,6 +29,7 @@ void ExpectIdleAfterStop(console::TfrmPrincipal& form) {
 
 TEST_F(BroadcastTest, StartRoadThenStopRoad) {
   UseFileList({"a.mkv", "b.mkv"});
+  const HICON firstFrame = ApplicationIcon();  // shown since creation
   form->BAtivarClick(form);
 
   EXPECT_TRUE(boxes.boxes.empty());
@@ -58,11 +60,17 @@ TEST_F(BroadcastTest, StartRoadThenStopRoad) {
   EXPECT_EQ(form->SaidaSom->InputPin().Source(), &form->PlayerVideoArquivo->AudioOutputPin());
   EXPECT_EQ(form->DisplayVideo->InputPin().Source(), &form->PlayerVideoArquivo->OutputPin());
   EXPECT_TRUE(form->PDisplayVideo->Visible());
+  form->TimerIconeTimer(form->TimerIcone);
+  form->TimerIconeTimer(form->TimerIcone);
+  ASSERT_FALSE(ApplicationIcon() == firstFrame);
 
   form->BDesativarClick(form);
 
   ExpectIdleAfterStop(*form);
   EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_TRUE(ApplicationIcon() == firstFrame);
+  EXPECT_TRUE(form->FTrayIcon->FTrayIconData().hIcon == firstFrame);
+  EXPECT_EQ(form->FTrayIcon->FIconFrame(), 2);  // the next broadcast goes on from there
   ASSERT_NE(form->FEncoder, nullptr);
   EXPECT_TRUE(form->FEncoder->RunState() == kEncoderStopping || form->FEncoder->RunState() == kEncoderStopped);
   EXPECT_FALSE(static_cast<bool>(form->PlayerVideoArquivo->OnStop));
