@@ -5,7 +5,9 @@
 // attribute names, attribute values, text (line breaks as they stand, CR
 // included), CDATA sections, comments and the declaration as parsed; the
 // blanks and line breaks inside tags and outside the root element are the
-// writer's (one blank between attributes, none before ">" or "/>").
+// writer's (one blank between attributes, none before ">" or "/>"), and so are
+// the entity references (">" and "'" bare in attribute values). The bytes are
+// always UTF-8, so a declaration should name no other encoding.
 #include <memory>
 
 #include "platform/component/Component.h"
