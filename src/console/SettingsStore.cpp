@@ -7,6 +7,7 @@
 #include "console/BitRateProfile.h"
 #include "console/PasswordScramble.h"
 #include "console/ServiceConstants.h"
+#include "console/SourceKind.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/TIniFile.h"
@@ -94,15 +95,6 @@ void writeKeys(IniDocument& ini, const UnicodeString& section, std::span<const S
   }
 }
 
-enum class SourceKind { Devices, FileList, Screen };
-
-// Exact, case-sensitive: every text but "D" and "A" is the screen.
-SourceKind sourceKindOf(const UnicodeString& kind) {
-  if (kind == QLatin1String("D")) return SourceKind::Devices;
-  if (kind == text(kFileListKind)) return SourceKind::FileList;
-  return SourceKind::Screen;
-}
-
 // The "Fonte" keys of a source kind other than the file list.
 std::span<const SettingKey> deviceKeysOf(SourceKind kind) {
   constexpr std::size_t kScreenKeys = 2;
@@ -142,7 +134,7 @@ void SettingsStore::LoadSettings() {
   const IniDocument ini = platform::ReadIniDocument(SettingsFilePath());
   readKeys(ini, kConfig, kConfigKeys, fields_);
   fields_.FProfile = KbpsToProfile(fields_.sKbps);
-  const SourceKind kind = sourceKindOf(fields_.sTipoEntradaDados);
+  const SourceKind kind = SourceKindOf(fields_.sTipoEntradaDados);
   if (kind == SourceKind::FileList)
     readFileList(ini);
   else
@@ -155,7 +147,7 @@ void SettingsStore::SaveSettings() {
   // that the file list editor refuses, and then nothing has been written.
   IniDocument ini;
   writeKeys(ini, kConfig, kConfigKeys, fields_);
-  const SourceKind kind = sourceKindOf(fields_.sTipoEntradaDados);
+  const SourceKind kind = SourceKindOf(fields_.sTipoEntradaDados);
   if (kind == SourceKind::FileList)
     writeFileList(ini);
   else

@@ -44,6 +44,8 @@ void TfrmPrincipal::ConnectEvents() {
   OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
   ApplicationEvents1->OnException = [this](TObject* sender, Exception& e) { ApplicationEvents1Exception(sender, e); };
   TimerIcone->SetOnTimer([this](TObject* sender) { TimerIconeTimer(sender); });
+  ConnectBroadcastEvents();
+  ConnectPreviewEvents();
 }
 
 void TfrmPrincipal::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,7 @@
 // (TfrmPrincipal<Concern>.cpp), stay a few lines that call focused classes,
 // and are attached to their components in ConnectEvents().
 #include <QRect>
+#include <cstdint>
 #include <memory>
 
 #include "console/BroadcastTrayIcon.h"
@@ -31,6 +32,7 @@
 #include "platform/component/SpinEdit.h"
 #include "platform/component/TextEdit.h"
 #include "platform/component/Timer.h"
+#include "platform/encoder/IWMEncoder2.h"
 #include "platform/grid/Grid.h"
 #include "platform/media/TALAudioOut.h"
 #include "platform/media/TVLDSCapture.h"
@@ -43,6 +45,7 @@
 #include "platform/table/ClientDataSet.h"
 #include "platform/table/DataSource.h"
 #include "platform/table/Field.h"
+#include "platform/xml/TXMLDocument.h"
 
 namespace vc::console {
 
@@ -78,7 +81,28 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void LoadSettings();
   void SaveSettings();
 
+  // The broadcast: the start/stop toggle, the encoder document and the
+  // encoder's supervision (TfrmPrincipalBroadcast.cpp).
+  void BAtivarClick(TObject* Sender);
+  void BDesativarClick(TObject* Sender);
+  void MenuAtivar_DesativarClick(TObject* Sender);
+  void BuildEncoderConfig();
+  void StartEncoder();
+  void TimerStatusTimer(TObject* Sender);
+  void TimerVerificaTimer(TObject* Sender);
+  void TimerVerificaServidorTimer(TObject* Sender);
+  void PlayerVideoArquivoStop(TObject* Sender);
+
+  // The local audio monitor and video preview (TfrmPrincipalPreview.cpp).
+  void BSomAtivoClick(TObject* Sender);
+  void BVideoAtivadoClick(TObject* Sender);
+  void BVideoDesativadoClick(TObject* Sender);
+
   bool FBroadcasting = false;
+  // The encoder object of the last start; replaced by every new one.
+  std::unique_ptr<platform::IWMEncoder2> FEncoder;
+  // Low byte of the encoder's last run state read; 0 before the first.
+  std::uint8_t FEncoderState = 0;
   bool FInfoVisible = false;
   std::unique_ptr<BroadcastTrayIcon> FTrayIcon;
 
@@ -169,6 +193,9 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   platform::TPNGButton* BExcluirArquivo = nullptr;
   platform::TOpenDialog* dlgAbrirArquivo = nullptr;
 
+  // Parses the encoder document and saves it.
+  platform::TXMLDocument* XML = nullptr;
+
   // Tray menu.
   platform::TPopupMenu* PopupTrayIcon = nullptr;
   platform::TImageList* ListaImagemTray = nullptr;
@@ -238,6 +265,8 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void CreateMessageLabels();
   void CreateMediaComponents();
   void ConnectEvents();
+  void ConnectBroadcastEvents();
+  void ConnectPreviewEvents();
 
   std::unique_ptr<SettingsStore> settingsStore_;
   std::unique_ptr<platform::EndSessionSource> endSession_;

@@ -97,6 +97,7 @@ void TfrmPrincipal::CreateComponents() {
   CreateTimers();
   CreateMessageLabels();
   CreateMediaComponents();
+  CreateComponent(VC_FIELD(XML), this);
 }
 
 void TfrmPrincipal::CreateWindowFrame() {

@@ -43,7 +43,8 @@ std::size_t PacketSizeOf(const TestPushServer::Bytes& header) {
 
 }  // namespace
 
-TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port) : behaviour_(behaviour) {
+TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port, const char* address)
+    : behaviour_(behaviour) {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int yes = 1;
   setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -51,15 +52,15 @@ TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port) : behavi
     int small = 4096;  // a peer that stops reading soon shows a closed window
     setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
   }
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
-  if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 8) != 0)
-    throw std::runtime_error("test push server cannot listen");
-  socklen_t size = sizeof address;
-  getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-  port_ = ntohs(address.sin_port);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  local.sin_port = htons(port);
+  if (inet_pton(AF_INET, address, &local.sin_addr) != 1 ||
+      bind(listener_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || listen(listener_, 8) != 0)
+    throw std::runtime_error(std::string("test push server cannot listen on ") + address);
+  socklen_t size = sizeof local;
+  getsockname(listener_, reinterpret_cast<sockaddr*>(&local), &size);
+  port_ = ntohs(local.sin_port);
   wake_ = eventfd(0, EFD_CLOEXEC);
   thread_ = std::thread([this] { serve(); });
 }

@@ -7,8 +7,9 @@
 
 namespace vc::test {
 
-// The server side of a Windows Media HTTP push, on 127.0.0.1, written from the
-// public protocol description. It records what the encoder sends.
+// The server side of a Windows Media HTTP push, on a loopback address
+// (127.0.0.1 unless told), written from the public protocol description. It
+// records what the encoder sends.
 class TestPushServer {
  public:
   enum class Behaviour {
@@ -30,7 +31,8 @@ class TestPushServer {
 
   static constexpr const char* kPushId = "4124758405";
 
-  explicit TestPushServer(Behaviour behaviour = Behaviour::Accept, std::uint16_t port = 0);
+  explicit TestPushServer(Behaviour behaviour = Behaviour::Accept, std::uint16_t port = 0,
+                          const char* address = "127.0.0.1");
   ~TestPushServer();
   std::uint16_t port() const { return port_; }
 
