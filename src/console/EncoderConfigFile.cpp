@@ -1,6 +1,7 @@
 #include "console/EncoderConfigFile.h"
 
 #include "platform/core/ProgramFolder.h"
+#include "platform/resource/ProgramStrings.h"
 
 namespace vc::console {
 namespace {
@@ -15,10 +16,7 @@ bool NamesAFileInTheFolder(const UnicodeString& userName) {
 
 UnicodeString EncoderConfigFilePath(const UnicodeString& userName) {
   if (!NamesAFileInTheFolder(userName))
-    throw EEncoderConfigName(
-        QStringLiteral("O usuário \"%1\" não pode dar nome ao arquivo de configuração da transmissão: "
-                       "informe um usuário sem \"/\", \"\\\" ou \"..\" e que não comece com \".\".")
-            .arg(userName));
+    throw EEncoderConfigName(platform::ResourceText(&platform::SEncoderConfigName, {userName}));
   return ProgramFolder() + userName + QStringLiteral(".xml");
 }
 

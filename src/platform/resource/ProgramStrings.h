@@ -27,5 +27,7 @@ extern const ResStringRec SReadOnlyProperty;
 extern const ResStringRec SInvalidCast;
 // "'%s' is not a valid integer value".
 extern const ResStringRec SInvalidInteger;
+// A user name that cannot name the encoder configuration file.
+extern const ResStringRec SEncoderConfigName;
 
 }  // namespace vc::platform
