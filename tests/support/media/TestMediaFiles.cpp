@@ -78,6 +78,7 @@ const std::vector<TestVideoFormat>& CommonTestVideoFormats() {
       {"Mpeg4InAvi", "avi", "avenc_mpeg4", "lamemp3enc", "avimux"},
       {"Wmv2InAsf", "wmv", "avenc_wmv2", "avenc_wmav2", "asfmux"},
       {"H264InMp4", "mp4", "x264enc bframes=0", "avenc_aac", "mp4mux"},
+      {"Mpeg4InMatroskaAsStampedByGStreamer", "mkv", "avenc_mpeg4", "", "matroskamux", false},
   };
   return formats;
 }
@@ -99,8 +100,10 @@ QStringList MissingElements(const TestVideoFormat& format) {
 
 bool WriteTestVideoFile(const QString& path, double seconds, bool withSound, const TestVideoFormat& format) {
   GstElement* pipeline = vc::platform::gst::MakePipeline(Description(path, seconds, withSound, format));
-  RestampOutputFromZero(pipeline, "videoencoder");
-  RestampOutputFromZero(pipeline, "audioencoder");
+  if (format.restamp) {
+    RestampOutputFromZero(pipeline, "videoencoder");
+    RestampOutputFromZero(pipeline, "audioencoder");
+  }
   gst_element_set_state(pipeline, GST_STATE_PLAYING);
   GstBus* bus = gst_element_get_bus(pipeline);
   GstMessage* message = gst_bus_timed_pop_filtered(bus, 30 * GST_SECOND,

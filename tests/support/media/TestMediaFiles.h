@@ -14,6 +14,8 @@ struct TestVideoFormat {
   const char* videoEncoder;
   const char* audioEncoder;
   const char* muxer;
+  // False keeps the stamps the encoders give, odd as they may be.
+  bool restamp = true;
 };
 
 inline void PrintTo(const TestVideoFormat& format, std::ostream* out) { *out << format.name; }
