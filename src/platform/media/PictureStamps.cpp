@@ -16,10 +16,6 @@ class PictureStamps {
     auto* stamps = static_cast<PictureStamps*>(self);
     if ((GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) != 0) {
       GST_PAD_PROBE_INFO_DATA(info) = stamps->Restamp(GST_PAD_PROBE_INFO_BUFFER(info));
-    } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_GAP) {
-      GstClockTime stamp = 0;
-      gst_event_parse_gap(GST_PAD_PROBE_INFO_EVENT(info), &stamp, nullptr);
-      if (stamp > stamps->next_ + kMaxLeap) return GST_PAD_PROBE_DROP;
     } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_SEGMENT) {
       const GstSegment* segment = nullptr;
       gst_event_parse_segment(GST_PAD_PROBE_INFO_EVENT(info), &segment);
