@@ -3,13 +3,30 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QtDebug>
+#include <cstring>
 
 #include "platform/gst/GstRuntime.h"
 #include "platform/gst/MediaError.h"
 #include "platform/media/MediaPipeline.h"
+#include "platform/media/PictureStamps.h"
 #include "platform/media/PinTaps.h"
 
 namespace vc::platform {
+namespace {
+
+// Repairs the stamps right at each video decoder, before playbin lines up
+// sound and pictures by them.
+void SetUpElement(GstElement*, GstElement* element, gpointer) {
+  const char* klass = gst_element_get_metadata(element, GST_ELEMENT_METADATA_KLASS);
+  if (klass == nullptr || strstr(klass, "Decoder") == nullptr || strstr(klass, "Video") == nullptr) return;
+  GstPad* pad = gst_element_get_static_pad(element, "src");
+  if (pad == nullptr) return;
+  RepairPictureStamps(pad);
+  gst_object_unref(pad);
+}
+
+}  // namespace
+
 TVLDSVideoPlayer::TVLDSVideoPlayer(QObject* owner) : QObject(owner) {}
 
 TVLDSVideoPlayer::~TVLDSVideoPlayer() { Close(); }
@@ -63,6 +80,7 @@ void TVLDSVideoPlayer::MakePipeline() {
   GstElement* playbin = gst::MakeElement("playbin");
   g_object_set(playbin, "flags", gst::kPlayVideoAndAudio, "video-sink", MakeVideoTap(video_, TapTiming::kClocked),
                "audio-sink", MakeAudioTap(audio_, TapTiming::kClocked), nullptr);
+  g_signal_connect(playbin, "element-setup", G_CALLBACK(&SetUpElement), nullptr);
   pipeline_ = std::make_unique<MediaPipeline>(playbin);
   pipeline_->OnEndOfStream = [this] { HandleEndOfStream(); };
   pipeline_->OnError = [this](const UnicodeString& message) { HandleError(message); };

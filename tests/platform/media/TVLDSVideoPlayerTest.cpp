@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
+#include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include "PinProbe.h"
 #include "platform/gst/MediaError.h"
+#include "platform/media/TVLImageDisplay.h"
 #include "support/WaitFor.h"
 #include "support/media/TestMediaFiles.h"
 
@@ -164,5 +168,83 @@ TEST_F(VideoPlayer, ClosingOrDestroyingWhilePlayingEndsCleanly) {
   EXPECT_TRUE(pictures.pin.IsLinked());
   EXPECT_FALSE(sound.pin.IsLinked());
 }
+
+}  // namespace
+
+namespace {
+
+using vc::test::TestVideoFormat;
+
+// The test files show a white ball on black: a picture decoded wrong comes
+// out black, grey or smeared, without that ball.
+bool ShowsTheBall(const QImage& picture) {
+  int white = 0, dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (std::min({pixel.red(), pixel.green(), pixel.blue()}) > 200) ++white;
+      if (std::max({pixel.red(), pixel.green(), pixel.blue()}) < 40) ++dark;
+    }
+  const int pixels = picture.width() * picture.height();
+  return white * 100 > pixels && dark * 2 > pixels;
+}
+
+// Counts the pictures that reach the pin and those that show the ball.
+struct PictureCheck {
+  std::mutex mutex;
+  int pictures = 0;
+  int withBall = 0;
+  QSize lastSize;
+  vc::platform::VideoSinkPin pin{[this](const vc::platform::VideoFrame& frame) {
+    const bool ball = ShowsTheBall(frame);
+    std::lock_guard lock(mutex);
+    ++pictures;
+    withBall += ball ? 1 : 0;
+    lastSize = frame.size();
+  }};
+};
+
+class VideoPlayerFormat : public ::testing::TestWithParam<TestVideoFormat> {
+ protected:
+  void SetUp() override {
+    const QStringList missing = vc::test::MissingElements(GetParam());
+    if (!missing.isEmpty()) GTEST_SKIP() << "not installed here: " << missing.join(QLatin1String(", ")).toStdString();
+    ASSERT_TRUE(folder.isValid());
+  }
+  QTemporaryDir folder;
+};
+
+TEST_P(VideoPlayerFormat, PlaysThePicturesIntoThePreviewAndStopsAtTheEnd) {
+  const QString file = folder.filePath(QStringLiteral("clip.") + QLatin1String(GetParam().suffix));
+  ASSERT_TRUE(vc::test::WriteTestVideoFile(file, 2.0, true, GetParam()));
+
+  QWidget host;
+  host.resize(160, 120);
+  vc::platform::TVLImageDisplay display(&host);
+  host.show();
+  TVLDSVideoPlayer player;
+  PictureCheck pictures;
+  AudioProbe sound;
+  display.InputPin().Link(player.OutputPin());
+  pictures.pin.Link(player.OutputPin());
+  sound.pin.Link(player.AudioOutputPin());
+  int stops = 0;
+  player.OnStop = [&](QObject*) { ++stops; };
+  player.SetFileName(file);
+
+  player.SetEnabled(true);
+  const bool previewShowedBall = WaitFor([&] { return ShowsTheBall(host.grab().toImage()); });
+  ASSERT_TRUE(WaitFor([&] { return stops > 0; }));
+
+  EXPECT_TRUE(previewShowedBall);
+  std::lock_guard lock(pictures.mutex);
+  EXPECT_GT(pictures.pictures, 15);
+  EXPECT_GT(pictures.withBall * 10, pictures.pictures * 9) << pictures.withBall << " of " << pictures.pictures;
+  EXPECT_EQ(pictures.lastSize, QSize(160, 120));
+  EXPECT_GT(sound.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonFiles, VideoPlayerFormat, ::testing::ValuesIn(vc::test::CommonTestVideoFormats()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,22 +10,100 @@ namespace vc::test {
 namespace {
 constexpr int kFramesPerSecond = 15;
 constexpr int kSoundBuffersPerSecond = 10;
-}  // namespace
 
-bool WriteTestVideoFile(const QString& path, double seconds, bool withSound) {
+// Encoders stamp their output oddly (libav video encoders start 1000 hours
+// in, with a segment moved to match; avenc_mpeg4 gives every frame the same
+// time), and asfmux writes the stamps as they come. Encoders without
+// reordered frames keep their output in input order, so laying the buffers
+// end to end in a segment from zero is exact.
+GstPadProbeReturn RestampFromZero(GstPad*, GstPadProbeInfo* info, gpointer position) {
+  auto* next = static_cast<GstClockTime*>(position);
+  if ((GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) != 0) {
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_SEGMENT) return GST_PAD_PROBE_OK;
+    GstSegment segment;
+    gst_segment_init(&segment, GST_FORMAT_TIME);
+    gst_event_unref(event);
+    GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_segment(&segment);
+    return GST_PAD_PROBE_OK;
+  }
+  GstBuffer* buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+  GST_BUFFER_PTS(buffer) = *next;
+  GST_BUFFER_DTS(buffer) = *next;
+  if (GST_BUFFER_DURATION_IS_VALID(buffer)) *next += GST_BUFFER_DURATION(buffer);
+  GST_PAD_PROBE_INFO_DATA(info) = buffer;
+  return GST_PAD_PROBE_OK;
+}
+
+void RestampOutputFromZero(GstElement* pipeline, const char* encoderName) {
+  GstElement* encoder = gst_bin_get_by_name(GST_BIN(pipeline), encoderName);
+  if (encoder == nullptr) return;
+  GstPad* pad = gst_element_get_static_pad(encoder, "src");
+  gst_pad_add_probe(pad, static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM), &RestampFromZero, new GstClockTime(0),
+                    [](gpointer position) { delete static_cast<GstClockTime*>(position); });
+  gst_object_unref(pad);
+  gst_object_unref(encoder);
+}
+
+QString Encoder(const char* encoder, const char* name) {
+  return *encoder == '\0' ? QString() : QStringLiteral("%1 name=%2 ! ").arg(QLatin1String(encoder), QLatin1String(name));
+}
+
+QString Description(const QString& path, double seconds, bool withSound, const TestVideoFormat& format) {
   QString description =
-      QStringLiteral("matroskamux name=mux ! filesink location=\"%1\" "
-                     "videotestsrc num-buffers=%2 pattern=ball ! video/x-raw,width=160,height=120,framerate=%3/1 "
-                     "! jpegenc ! queue ! mux. ")
-          .arg(path)
+      QStringLiteral("%1 name=mux ! filesink location=\"%2\" "
+                     "videotestsrc num-buffers=%3 pattern=ball ! video/x-raw,width=160,height=120,framerate=%4/1 "
+                     "! %5queue ! mux. ")
+          .arg(QLatin1String(format.muxer), path)
           .arg(std::lround(seconds * kFramesPerSecond))
-          .arg(kFramesPerSecond);
+          .arg(kFramesPerSecond)
+          .arg(Encoder(format.videoEncoder, "videoencoder"));
   if (withSound)
     description += QStringLiteral("audiotestsrc num-buffers=%1 samplesperbuffer=%2 ! audio/x-raw,rate=48000,channels=2 "
-                                  "! queue ! mux.")
+                                  "! audioconvert ! %3queue ! mux.")
                        .arg(std::lround(seconds * kSoundBuffersPerSecond))
-                       .arg(48000 / kSoundBuffersPerSecond);
-  GstElement* pipeline = vc::platform::gst::MakePipeline(description);
+                       .arg(48000 / kSoundBuffersPerSecond)
+                       .arg(Encoder(format.audioEncoder, "audioencoder"));
+  return description;
+}
+
+}  // namespace
+
+const TestVideoFormat kMjpegInMatroska{"MjpegInMatroska", "mkv", "jpegenc", "", "matroskamux"};
+
+const std::vector<TestVideoFormat>& CommonTestVideoFormats() {
+  static const std::vector<TestVideoFormat> formats{
+      kMjpegInMatroska,
+      {"Mpeg4InMatroska", "mkv", "avenc_mpeg4", "avenc_aac", "matroskamux"},
+      {"Mpeg4InAvi", "avi", "avenc_mpeg4", "lamemp3enc", "avimux"},
+      {"Wmv2InAsf", "wmv", "avenc_wmv2", "avenc_wmav2", "asfmux"},
+      {"H264InMp4", "mp4", "x264enc bframes=0", "avenc_aac", "mp4mux"},
+      {"Mpeg4InMatroskaAsStampedByGStreamer", "mkv", "avenc_mpeg4", "", "matroskamux", false},
+  };
+  return formats;
+}
+
+QStringList MissingElements(const TestVideoFormat& format) {
+  vc::platform::gst::EnsureInitialized();
+  QStringList missing;
+  for (const char* element : {format.videoEncoder, format.audioEncoder, format.muxer}) {
+    const QString factory = QString::fromLatin1(element).section(QLatin1Char(' '), 0, 0);
+    if (factory.isEmpty()) continue;
+    GstElementFactory* found = gst_element_factory_find(factory.toLatin1().constData());
+    if (found == nullptr)
+      missing << factory;
+    else
+      gst_object_unref(found);
+  }
+  return missing;
+}
+
+bool WriteTestVideoFile(const QString& path, double seconds, bool withSound, const TestVideoFormat& format) {
+  GstElement* pipeline = vc::platform::gst::MakePipeline(Description(path, seconds, withSound, format));
+  if (format.restamp) {
+    RestampOutputFromZero(pipeline, "videoencoder");
+    RestampOutputFromZero(pipeline, "audioencoder");
+  }
   gst_element_set_state(pipeline, GST_STATE_PLAYING);
   GstBus* bus = gst_element_get_bus(pipeline);
   GstMessage* message = gst_bus_timed_pop_filtered(bus, 30 * GST_SECOND,

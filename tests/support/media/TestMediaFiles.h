@@ -1,11 +1,39 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <ostream>
+#include <vector>
 
 namespace vc::test {
 
-// Writes a short Matroska video file (moving test picture, and a tone when
-// `withSound`) of about `seconds` seconds, through a real GStreamer pipeline.
-// Fails the calling test (returns false) when it cannot be written.
-[[nodiscard]] bool WriteTestVideoFile(const QString& path, double seconds, bool withSound = true);
+// How a test video file is encoded: launch fragments for its encoders and
+// muxer. The audio encoder may be empty (raw sound in the container).
+struct TestVideoFormat {
+  const char* name;  // for test names: letters, digits and '_' only
+  const char* suffix;
+  const char* videoEncoder;
+  const char* audioEncoder;
+  const char* muxer;
+  // False keeps the stamps the encoders give, odd as they may be.
+  bool restamp = true;
+};
+
+inline void PrintTo(const TestVideoFormat& format, std::ostream* out) { *out << format.name; }
+
+// Moving JPEG pictures and raw sound in Matroska: every machine here has it.
+extern const TestVideoFormat kMjpegInMatroska;
+
+// The formats ordinary video files come in, whether or not this machine can
+// write each one (see MissingElements).
+const std::vector<TestVideoFormat>& CommonTestVideoFormats();
+
+// The GStreamer elements `format` needs that are not installed here.
+QStringList MissingElements(const TestVideoFormat& format);
+
+// Writes a short video file (160x120 moving white ball on black, and a tone
+// when `withSound`) of about `seconds` seconds, through a real GStreamer
+// pipeline. Fails the calling test (returns false) when it cannot be written.
+[[nodiscard]] bool WriteTestVideoFile(const QString& path, double seconds, bool withSound = true,
+                                      const TestVideoFormat& format = kMjpegInMatroska);
 
 }  // namespace vc::test
