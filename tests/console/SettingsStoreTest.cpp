@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 
 #include "console/ServiceConstants.h"
 #include "console/SettingsFieldsPrinter.h"
 #include "console/SettingsStore.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/table/FileListTable.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 using namespace vc::console;
@@ -58,26 +57,6 @@ QByteArray configOf(const char* kind) {
              "sKbps=148\r\niSomAtivo=1\r\niVideoAtivo=0\r\nsTipoEntradaDados=") +
          kind + "\r\niIdioma=2\r\n";
 }
-
-// Writes past `bytes` fail (with EFBIG) while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 void fillSettings(TSettingsFields& f, const char* kind) {
   f.sNome = "Radio";
@@ -324,7 +303,7 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
   files.AppendRow(QString(300, QLatin1Char('x')));
   QString message;
   {
-    FileSizeLimit limit(static_cast<rlim_t>(before.size()));
+    vc::test::FileSizeLimit limit(static_cast<rlim_t>(before.size()));
     try {
       store.SaveSettings();
     } catch (const vc::platform::EIniFileException& e) {
