@@ -11,14 +11,22 @@ namespace {
 constexpr GstClockTime kWaitSlice = 50 * GST_MSECOND;
 }
 
-MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline) {
+MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline), busLink_(new BusLink{{}, this}) {
   gst::EnsureInitialized();
   if (g_object_is_floating(pipeline_)) gst_object_ref_sink(pipeline_);
-  gst::SetBusSyncHandler(pipeline_, &MediaPipeline::HandleBusMessage, this);
+  gst::SetBusSyncHandler(pipeline_, &MediaPipeline::HandleBusMessage, busLink_,
+                         [](gpointer link) { delete static_cast<BusLink*>(link); });
 }
 
+// The stop ends the streaming threads, but a thread that posts on the bus
+// afterwards, or is still inside the handler, must find no object: the link
+// is cut before anything of this object goes.
 MediaPipeline::~MediaPipeline() {
   Stop(GST_STATE_NULL);
+  {
+    std::lock_guard lock(busLink_->mutex);
+    busLink_->owner = nullptr;
+  }
   gst::SetBusSyncHandler(pipeline_, nullptr, nullptr);
   gst_object_unref(pipeline_);
 }
@@ -66,8 +74,12 @@ UnicodeString MediaPipeline::FirstError() {
   return firstError_.isEmpty() ? QStringLiteral("The media pipeline failed to start.") : firstError_;
 }
 
-GstBusSyncReply MediaPipeline::HandleBusMessage(GstBus*, GstMessage* message, gpointer self) {
-  static_cast<MediaPipeline*>(self)->Report(message);
+GstBusSyncReply MediaPipeline::HandleBusMessage(GstBus*, GstMessage* message, gpointer link) {
+  {
+    auto* busLink = static_cast<BusLink*>(link);
+    std::lock_guard lock(busLink->mutex);
+    if (busLink->owner != nullptr) busLink->owner->Report(message);
+  }
   gst_message_unref(message);  // a sync handler that drops a message frees it
   return GST_BUS_DROP;
 }
