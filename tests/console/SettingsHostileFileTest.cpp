@@ -13,9 +13,8 @@
 #include "console/BitRateProfile.h"
 #include "console/ServiceConstants.h"
 #include "console/SettingsFieldsPrinter.h"
+#include "console/SettingsFileFixture.h"
 #include "console/SettingsStore.h"
-#include "platform/table/FileListTable.h"
-#include "support/TempFolder.h"
 
 using namespace vc::console;
 
@@ -66,45 +65,19 @@ const Key kTextKeys[] = {
     {"sAudioSource", &TSettingsFields::sAudioSource},
 };
 
+// Every field set, for the capture devices.
 TSettingsFields deviceSettings() {
   TSettingsFields f;
-  f.sNome = "Radio";
-  f.sUsuario = "radio1";
+  vc::test::FillSettings(f, "D");
   f.sSenha = "pw";
-  f.sServidor = "example.net";
-  f.sKbps = "148";
-  f.iSomAtivo = 1;
-  f.iVideoAtivo = 0;
-  f.sTipoEntradaDados = "D";
-  f.iIdioma = 2;
-  f.sVideoDevice = "Cam";
-  f.sAudioDevice = "Mic";
-  f.sVideoSource = "Composite";
-  f.sAudioSource = "Line";
-  f.iModo = 1;
-  f.iTipoEntrada = 0;
-  f.iCanal = 12;
   return f;
 }
 
-class SettingsHostileFile : public ::testing::Test {
+class SettingsHostileFile : public vc::test::SettingsFileTest {
  protected:
-  QByteArray fileBytes() const {
-    QFile file(SettingsFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-  }
-  void writeFile(const QByteArray& bytes) {
-    QFile file(SettingsFilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-  }
   QByteArray errorLog() const {
     QFile file(folder.file("Erros.log"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  void setRows(const QStringList& paths) {
-    while (!files.cds->IsEmpty()) files.cds->Delete();
-    for (const QString& path : paths) files.AppendRow(path);
   }
   // Saves `saved`, loads into fields where every key of its kind reads
   // otherwise, and gives back what the load made of them.
@@ -115,11 +88,6 @@ class SettingsHostileFile : public ::testing::Test {
     store.LoadSettings();
     return fields;
   }
-
-  vc::test::TempProgramFolder folder;
-  TSettingsFields fields;
-  vc::test::FileListTable files;
-  SettingsStore store{fields, *files.cds, *files.field};
 };
 
 TSettingsFields asLoaded(TSettingsFields f) {

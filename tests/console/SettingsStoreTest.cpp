@@ -6,11 +6,10 @@
 
 #include "console/ServiceConstants.h"
 #include "console/SettingsFieldsPrinter.h"
+#include "console/SettingsFileFixture.h"
 #include "console/SettingsStore.h"
 #include "platform/ini/TIniFile.h"
-#include "platform/table/FileListTable.h"
 #include "support/FileSizeLimit.h"
-#include "support/TempFolder.h"
 
 using namespace vc::console;
 
@@ -20,35 +19,15 @@ const QByteArray kDefaultFile =
     "iSomAtivo=1\r\niVideoAtivo=1\r\nsAutoTransmitir=N\r\nsTipoEntradaDados=A\r\niIdioma=-1\r\n"
     "[Fonte]\r\niNoArquivos=-1\r\n";
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public vc::test::SettingsFileTest {
  protected:
-  QByteArray fileBytes() const {
-    QFile file(SettingsFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-  }
-
-  void writeFile(const QByteArray& bytes) {
-    QFile file(SettingsFilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-  }
-
+  using SettingsFileTest::writeFile;
   // A settings file as a writer of the format would leave it.
   void writeFile(const QByteArray& config, const QByteArray& source) {
     writeFile(QByteArray("[Config]\r\n") + config + "[Fonte]\r\n" + source);
   }
 
   QStringList rows() { return files.Rows(); }
-
-  void setRows(const QStringList& paths) {
-    while (!files.cds->IsEmpty()) files.cds->Delete();
-    for (const QString& path : paths) files.AppendRow(path);
-  }
-
-  vc::test::TempProgramFolder folder;
-  TSettingsFields fields;
-  vc::test::FileListTable files;
-  SettingsStore store{fields, *files.cds, *files.field};
 };
 
 QByteArray configOf(const char* kind) {
@@ -58,24 +37,6 @@ QByteArray configOf(const char* kind) {
          kind + "\r\niIdioma=2\r\n";
 }
 
-void fillSettings(TSettingsFields& f, const char* kind) {
-  f.sNome = "Radio";
-  f.sUsuario = "radio1";
-  f.sSenha.clear();
-  f.sServidor = "example.net";
-  f.sKbps = "148";
-  f.iSomAtivo = 1;
-  f.iVideoAtivo = 0;
-  f.sTipoEntradaDados = kind;
-  f.iIdioma = 2;
-  f.sVideoDevice = "Cam";
-  f.sAudioDevice = "Mic";
-  f.sVideoSource = "Composite";
-  f.sAudioSource = "Line";
-  f.iModo = 1;
-  f.iTipoEntrada = 0;
-  f.iCanal = 12;
-}
 }  // namespace
 
 TEST_F(SettingsFile, FirstStartWritesTheDefaultFileAndLoadsIt) {
@@ -192,7 +153,7 @@ TEST_F(SettingsFile, TheListEditorChecksNothingWhileALoadRebuildsTheList) {
 }
 
 TEST_F(SettingsFile, SavesEachKindWithOnlyItsKeys) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   setRows({"/v/a.mp4", "/v/b c.mp4"});
   store.SaveSettings();
   EXPECT_EQ(
@@ -220,7 +181,7 @@ TEST_F(SettingsFile, SavesEachKindWithOnlyItsKeys) {
 }
 
 TEST_F(SettingsFile, AnEmptyListIsSavedWithoutPathKeys) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   fields.iNoArquivos = 4;
   store.SaveSettings();
   EXPECT_EQ(fileBytes(), configOf("A") + "[Fonte]\r\niNoArquivos=-1\r\n");
@@ -294,7 +255,7 @@ TEST_F(SettingsFile, EveryFieldComesBackFromTheFile) {
 }
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   setRows({"/v/a.mp4"});
   store.SaveSettings();
   const QByteArray before = fileBytes();
@@ -316,7 +277,7 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
 }
 
 TEST_F(SettingsFile, ARowEditTheListRefusesCostsNothingStored) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   setRows({"/v/a.mp4", "/v/b.mp4"});
   store.SaveSettings();
   const QByteArray before = fileBytes();
@@ -331,7 +292,7 @@ TEST_F(SettingsFile, ARowEditTheListRefusesCostsNothingStored) {
 }
 
 TEST_F(SettingsFile, TheProfileKeyWrittenAloneKeepsTheRestOfTheFile) {
-  fillSettings(fields, "D");
+  vc::test::FillSettings(fields, "D");
   fields.sSenha = "pw";
   store.SaveSettings();
   const TSettingsFields saved = fields;
