@@ -11,11 +11,15 @@ namespace {
 constexpr GstClockTime kWaitSlice = 50 * GST_MSECOND;
 }
 
-MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline), busLink_(new BusLink{{}, this}) {
+MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline), busLink_(new BusLink{{}, nullptr}) {
   gst::EnsureInitialized();
   if (g_object_is_floating(pipeline_)) gst_object_ref_sink(pipeline_);
   gst::SetBusSyncHandler(pipeline_, &MediaPipeline::HandleBusMessage, busLink_,
                          [](gpointer link) { delete static_cast<BusLink*>(link); });
+  // Joined under the lock, so a streaming thread that finds the object also
+  // sees it whole.
+  std::lock_guard lock(busLink_->mutex);
+  busLink_->owner = this;
 }
 
 // The stop ends the streaming threads, but a thread that posts on the bus
