@@ -18,13 +18,14 @@ kinds=("$@")
 
 build_and_test() {
   local dir="$1" flags="$2"
+  shift 2
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
   nice -n 5 cmake --build "$dir" -j "$jobs"
   QT_QPA_PLATFORM=offscreen nice -n 5 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$dir" --output-on-failure --timeout 1500 -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure --timeout 1500 -j "$jobs" "$@"
 }
 
 for kind in "${kinds[@]}"; do
@@ -37,7 +38,9 @@ for kind in "${kinds[@]}"; do
       ;;
     tsan)
       export TSAN_OPTIONS="suppressions=$supp/tsan.supp:second_deadlock_stack=1:print_suppressions=0"
-      build_and_test build-tsan "-fsanitize=thread -fno-omit-frame-pointer"
+      # The crash test kills forked savers mid-write, which aborts ThreadSanitizer's
+      # own runtime (CHECK in tsan_rtl.cpp); the saver is single-threaded anyway.
+      build_and_test build-tsan "-fsanitize=thread -fno-omit-frame-pointer" -E '^SettingsCrash\.'
       ;;
     *)
       echo "unknown sanitizer build: $kind (asan or tsan)" >&2
