@@ -12,16 +12,13 @@ namespace {
 
 using namespace vc::platform;
 
-const QString kCard = QStringLiteral("Fake TV Card");
-const QString kWebcam = QStringLiteral("Fake Webcam");
-const QString kMicrophone = QStringLiteral("Fake Microphone");
+const QString kCard = QString::fromLatin1(FakeCaptureHardware::kTvCard);
+const QString kWebcam = QString::fromLatin1(FakeCaptureHardware::kWebcam);
+const QString kMicrophone = QString::fromLatin1(FakeCaptureHardware::kTvMicrophone);
 
 class DeviceBroadcastTest : public BroadcastTest {
  protected:
   void SetUp() override {
-    hardware->AddVideoDevice({kCard, QStringLiteral("red"), false, 0, 15, nullptr, std::make_shared<FakeTunerState>()});
-    hardware->AddVideoDevice({kWebcam});
-    hardware->AddAudioDevice(kMicrophone);
     SetCaptureHardware(hardware);
     BroadcastTest::SetUp();
   }
@@ -46,7 +43,7 @@ class DeviceBroadcastTest : public BroadcastTest {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
 
-  std::shared_ptr<FakeCaptureHardware> hardware = std::make_shared<FakeCaptureHardware>();
+  std::shared_ptr<FakeCaptureHardware> hardware = FakeCaptureHardware::MakeTvStudio().hardware;
 };
 
 TEST_F(DeviceBroadcastTest, TheDocumentCarriesTheTunerLinesOfACardWithATuner) {

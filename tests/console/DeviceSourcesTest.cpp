@@ -16,25 +16,18 @@ namespace {
 
 using namespace vc::platform;
 
-const QString kCard = QStringLiteral("Fake TV Card");
-const QString kWebcam = QStringLiteral("Fake Webcam");
-const QString kMicrophone = QStringLiteral("Fake Microphone");
+const QString kCard = QString::fromLatin1(FakeCaptureHardware::kTvCard);
+const QString kWebcam = QString::fromLatin1(FakeCaptureHardware::kWebcam);
+const QString kMicrophone = QString::fromLatin1(FakeCaptureHardware::kTvMicrophone);
 const QString kShare = QStringLiteral("Share Video Device");
 
 class DeviceSourcesTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    videoBoard->inputs = {{QStringLiteral("Tuner"), true}, {QStringLiteral("Composite")}, {QStringLiteral("S-Video")}};
-    videoBoard->oneAtATime = true;
-    audioBoard->inputs = {{QStringLiteral("Line"), true, false, 1}, {QStringLiteral("Line monitor"), true},
-                          {QStringLiteral("Mic"), false, true}};
     tuner->modes = ModeBit(tvmTV) | ModeBit(tvmFMRadio) | ModeBit(tvmAMRadio);
     tuner->mode = tvmFMRadio;
     tuner->inputType = tviAntenna;
     tuner->channels = {2, 69};
-    hardware->AddVideoDevice({kCard, QStringLiteral("red"), true, 0, 15, videoBoard, tuner});
-    hardware->AddVideoDevice({kWebcam});
-    hardware->AddAudioDevice({kMicrophone, audioBoard});
     SetCaptureHardware(hardware);
     MainWindowTest::SetUp();
     // The start-up's lists.
@@ -83,10 +76,10 @@ class DeviceSourcesTest : public MainWindowTest {
   }
   TVLDSCapture& Capture() { return *form->PlayerCapturaVideo; }
 
-  std::shared_ptr<FakeInputBoard> videoBoard = std::make_shared<FakeInputBoard>();
-  std::shared_ptr<FakeInputBoard> audioBoard = std::make_shared<FakeInputBoard>();
-  std::shared_ptr<FakeTunerState> tuner = std::make_shared<FakeTunerState>();
-  std::shared_ptr<FakeCaptureHardware> hardware = std::make_shared<FakeCaptureHardware>();
+  FakeCaptureHardware::TvStudio studio = FakeCaptureHardware::MakeTvStudio();
+  std::shared_ptr<FakeCaptureHardware> hardware = studio.hardware;
+  std::shared_ptr<FakeInputBoard> videoBoard = studio.videoInputs;
+  std::shared_ptr<FakeTunerState> tuner = studio.tuner;
 };
 
 TEST_F(DeviceSourcesTest, ACardFillsTheInputListsAndTheTuner) {

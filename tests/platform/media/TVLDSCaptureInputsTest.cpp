@@ -17,21 +17,12 @@ namespace {
 
 using namespace vc::platform;
 
-const QString kCard = QStringLiteral("Fake TV Card");
-const QString kMicrophone = QStringLiteral("Fake Microphone");
+const QString kCard = QString::fromLatin1(FakeCaptureHardware::kTvCard);
+const QString kMicrophone = QString::fromLatin1(FakeCaptureHardware::kTvMicrophone);
 
 class CaptureInputs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    videoBoard->inputs = {{QStringLiteral("Tuner"), true}, {QStringLiteral("Composite")}, {QStringLiteral("S-Video")}};
-    videoBoard->oneAtATime = true;
-    audioBoard->inputs = {{QStringLiteral("Line"), true, false, 1}, {QStringLiteral("Line monitor"), true},
-                          {QStringLiteral("Mic"), false, true}};
-    hardware->AddVideoDevice({kCard, QStringLiteral("red"), false, 0, 15, videoBoard, tuner});
-    hardware->AddVideoDevice({QStringLiteral("Fake Webcam")});
-    hardware->AddAudioDevice({kMicrophone, audioBoard});
-    SetCaptureHardware(hardware);
-  }
+  void SetUp() override { SetCaptureHardware(hardware); }
   void TearDown() override { SetCaptureHardware(nullptr); }
 
   void Name(const QString& video, const QString& audio) {
@@ -45,10 +36,9 @@ class CaptureInputs : public ::testing::Test {
     return states;
   }
 
-  std::shared_ptr<FakeInputBoard> videoBoard = std::make_shared<FakeInputBoard>();
-  std::shared_ptr<FakeInputBoard> audioBoard = std::make_shared<FakeInputBoard>();
-  std::shared_ptr<FakeTunerState> tuner = std::make_shared<FakeTunerState>();
-  std::shared_ptr<FakeCaptureHardware> hardware = std::make_shared<FakeCaptureHardware>();
+  FakeCaptureHardware::TvStudio studio = FakeCaptureHardware::MakeTvStudio();
+  std::shared_ptr<FakeCaptureHardware> hardware = studio.hardware;
+  std::shared_ptr<FakeTunerState> tuner = studio.tuner;
   TVLDSCapture capture;
 };
 

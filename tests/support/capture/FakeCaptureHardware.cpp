@@ -113,6 +113,20 @@ std::shared_ptr<FakeCaptureHardware> FakeCaptureHardware::Studio() {
   return hardware;
 }
 
+FakeCaptureHardware::TvStudio FakeCaptureHardware::MakeTvStudio() {
+  TvStudio studio{std::make_shared<FakeCaptureHardware>(), std::make_shared<FakeInputBoard>(),
+                  std::make_shared<FakeInputBoard>(), std::make_shared<FakeTunerState>()};
+  studio.videoInputs->inputs = {{QStringLiteral("Tuner"), true}, {QStringLiteral("Composite")}, {QStringLiteral("S-Video")}};
+  studio.videoInputs->oneAtATime = true;
+  studio.audioInputs->inputs = {{QStringLiteral("Line"), true, false, 1}, {QStringLiteral("Line monitor"), true},
+                                {QStringLiteral("Mic"), false, true}};
+  studio.hardware->AddVideoDevice(
+      {QString::fromLatin1(kTvCard), QStringLiteral("red"), true, 0, 15, studio.videoInputs, studio.tuner});
+  studio.hardware->AddVideoDevice({QString::fromLatin1(kWebcam)});
+  studio.hardware->AddAudioDevice({QString::fromLatin1(kTvMicrophone), studio.audioInputs});
+  return studio;
+}
+
 void FakeCaptureHardware::RemoveDevice(const QString& name) {
   std::erase_if(videoDevices_, [&](const VideoDevice& device) { return device.name == name; });
   std::erase_if(audioDevices_, [&](const AudioDevice& device) { return device.name == name; });

@@ -64,6 +64,20 @@ class FakeCaptureHardware : public vc::platform::CaptureHardware {
   static constexpr const char* kMicrophone = "FakeCaptureHardware Microphone";
   static std::shared_ptr<FakeCaptureHardware> Studio();
 
+  // A studio with a TV card: its three video inputs are routed one at a
+  // time and it has a TV tuner; a webcam with neither; a microphone whose
+  // line input switches with its monitor and whose mic input is refused.
+  static constexpr const char* kTvCard = "Fake TV Card";
+  static constexpr const char* kWebcam = "Fake Webcam";
+  static constexpr const char* kTvMicrophone = "Fake Microphone";
+  struct TvStudio {
+    std::shared_ptr<FakeCaptureHardware> hardware;
+    std::shared_ptr<FakeInputBoard> videoInputs;
+    std::shared_ptr<FakeInputBoard> audioInputs;
+    std::shared_ptr<FakeTunerState> tuner;
+  };
+  static TvStudio MakeTvStudio();
+
   void AddVideoDevice(const VideoDevice& device) { videoDevices_.push_back(device); }
   void AddAudioDevice(const QString& name) { audioDevices_.push_back({name, nullptr}); }
   void AddAudioDevice(const AudioDevice& device) { audioDevices_.push_back(device); }
