@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "PinProbe.h"
-#include "platform/capture/SystemCaptureHardware.h"
 #include "platform/gst/MediaError.h"
 #include "platform/media/TVLDSCapture.h"
 #include "support/WaitFor.h"
 #include "support/capture/FakeCaptureHardware.h"
+#include "support/capture/FakeVideoWithSystemSound.h"
 #include "support/capture/PrivateSoundServer.h"
 
 namespace vc::test {
@@ -133,22 +133,10 @@ TEST_F(CaptureInputs, AStoredValueTheDeviceRefusesDoesNotStopTheOpen) {
 }
 
 // The sound comes from a real sound server; only the camera stands in.
-class FakeCameraWithSystemSound : public FakeCaptureHardware {
- public:
-  QStringList AudioDeviceNames() const override { return system_.AudioDeviceNames(); }
-  GstElement* MakeAudioSource(const QString& name) const override { return system_.MakeAudioSource(name); }
-  std::unique_ptr<vc::platform::CaptureInputs> OpenAudioInputs(const QString& name) const override {
-    return system_.OpenAudioInputs(name);
-  }
-
- private:
-  SystemCaptureHardware system_;
-};
-
 TEST(CaptureSound, TheSoundServersDeviceIsListedOpenedAndPreviewed) {
   PrivateSoundServer server;
   ASSERT_TRUE(server.Running());
-  auto hardware = std::make_shared<FakeCameraWithSystemSound>();
+  auto hardware = std::make_shared<FakeVideoWithSystemSound>();
   hardware->AddVideoDevice({QStringLiteral("Fake Camera")});
   SetCaptureHardware(hardware);
   {
