@@ -11,18 +11,14 @@ namespace vc::platform {
 class PulseSourcePorts::Connection {
  public:
   Connection() : loop_(pa_mainloop_new()), context_(pa_context_new(pa_mainloop_get_api(loop_), "Vistacast")) {
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) Fail("connect to");
-    for (;;) {
-      const pa_context_state_t state = pa_context_get_state(context_);
-      if (state == PA_CONTEXT_READY) return;
-      if (!PA_CONTEXT_IS_GOOD(state) || pa_mainloop_iterate(loop_, 1, nullptr) < 0) Fail("connect to");
+    try {
+      Connect();
+    } catch (const EMediaError&) {
+      Release();
+      throw;
     }
   }
-  ~Connection() {
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
-    pa_mainloop_free(loop_);
-  }
+  ~Connection() { Release(); }
 
   pa_context* Context() const { return context_; }
 
@@ -40,6 +36,20 @@ class PulseSourcePorts::Connection {
   }
 
  private:
+  void Connect() {
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) Fail("connect to");
+    for (;;) {
+      const pa_context_state_t state = pa_context_get_state(context_);
+      if (state == PA_CONTEXT_READY) return;
+      if (!PA_CONTEXT_IS_GOOD(state) || pa_mainloop_iterate(loop_, 1, nullptr) < 0) Fail("connect to");
+    }
+  }
+  void Release() {
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    pa_mainloop_free(loop_);
+  }
+
   pa_mainloop* loop_;
   pa_context* context_;
 };

@@ -48,5 +48,15 @@ TEST_F(SystemCaptureHardwareTest, ASourceTheServerDoesNotHaveIsAnError) {
   EXPECT_NO_THROW(PulseSourcePorts("null.monitor"));
 }
 
+TEST(PulseSourcePorts, ASoundServerThatIsNotThereIsAnError) {
+  const QByteArray previous = qgetenv("PULSE_SERVER");
+  qputenv("PULSE_SERVER", "unix:/nonexistent/vistacast-4711/native");
+  EXPECT_THROW(PulseSourcePorts("null.monitor"), EMediaError);
+  if (previous.isNull())
+    qunsetenv("PULSE_SERVER");
+  else
+    qputenv("PULSE_SERVER", previous);
+}
+
 }  // namespace
 }  // namespace vc::platform
