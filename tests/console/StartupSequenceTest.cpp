@@ -5,6 +5,7 @@
 
 #include "StartupFixture.h"
 #include "platform/shell/ShellNotifyIcon.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::test {
 namespace {
@@ -26,10 +27,14 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultFileAndEndsWithTheTrayIconAndTheTu
   EXPECT_FALSE(QFile::exists(folder.file("Erros.log")));
 }
 
-TEST_F(StartupTest, DeviceListsBeginWithTheirFixedEntries) {
+TEST_F(StartupTest, DeviceListsHoldTheirFixedEntriesThenTheCaptureDevices) {
+  SetCaptureHardware(FakeCaptureHardware::Studio());
   Start();
-  EXPECT_EQ(Entries(*form->ComboBoxVideoDevice).mid(0, 2), (QStringList{"Em branco", "Captura de tela"}));
-  EXPECT_EQ(Entries(*form->ComboBoxAudioDevice).mid(0, 1), QStringList{"Em branco"});
+  SetCaptureHardware(nullptr);
+  EXPECT_EQ(Entries(*form->ComboBoxVideoDevice),
+            (QStringList{"Em branco", "Captura de tela", FakeCaptureHardware::kCamera}));
+  EXPECT_EQ(Entries(*form->ComboBoxAudioDevice),
+            (QStringList{"Em branco", FakeCaptureHardware::kMicrophone, "Share Video Device"}));
 }
 
 // A stored 0 leaves the switch off; any other value turns it on and leaves 1.
