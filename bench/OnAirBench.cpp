@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +159,17 @@ const Sample& At(const Run& run, double seconds) {
   return *best;
 }
 
+// The median memory of the samples within 15 s of `seconds`: one sample may
+// fall on a passing peak or dip.
+double RssAround(const Run& run, double seconds) {
+  std::vector<double> near;
+  for (const Sample& sample : run.samples)
+    if (std::abs(sample.seconds - seconds) <= 15) near.push_back(sample.rssMiB);
+  if (near.empty()) return At(run, seconds).rssMiB;
+  std::nth_element(near.begin(), near.begin() + near.size() / 2, near.end());
+  return near[near.size() / 2];
+}
+
 double CpuPercent(const Sample& from, const Sample& to) {
   return 100.0 * (to.cpuSeconds - from.cpuSeconds) / (to.seconds - from.seconds);
 }
@@ -192,10 +205,11 @@ void Soak(benchmark::State& state) {
       }
     ReportFreezes(state, run);
     state.counters["cpu_percent"] = CpuPercent(At(run, 15), run.samples.back());
-    state.counters["rss_2min_MiB"] = At(run, 120).rssMiB;
-    state.counters["rss_4min_MiB"] = At(run, 240).rssMiB;
-    state.counters["rss_end_MiB"] = run.samples.back().rssMiB;
-    state.counters["growth_after_2min_MiB"] = run.samples.back().rssMiB - At(run, 120).rssMiB;
+    const double end = run.samples.back().seconds;
+    state.counters["rss_2min_MiB"] = RssAround(run, 120);
+    state.counters["rss_4min_MiB"] = RssAround(run, 240);
+    state.counters["rss_end_MiB"] = RssAround(run, end);
+    state.counters["growth_after_2min_MiB"] = RssAround(run, end) - RssAround(run, 120);
   }
 }
 
