@@ -161,6 +161,21 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
   }
 }
 
+TEST_F(StreamingEncoderTest, RunsWithWhateverPushIdTheServerGives) {
+  for (auto ids : {TestPushServer::PushIds::Alphanumeric, TestPushServer::PushIds::Long,
+                   TestPushServer::PushIds::Numeric}) {
+    SCOPED_TRACE(static_cast<int>(ids));
+    TestPushServer server(TestPushServer::Behaviour::Accept, 0, "127.0.0.1", ids);
+    auto encoder = started(document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
+                                                         FakeCaptureHardware::kMicrophone, target(server.port()))));
+    std::vector<int> seen = watch(*encoder, 5s, [&](int) { return server.received().dataPackets.size() >= 5; });
+    EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning}));
+    EXPECT_GE(server.received().dataPackets.size(), 5u);
+    EXPECT_EQ(server.received().protocolError, "");
+    EXPECT_EQ(encoder->ErrorDescription(), "");
+  }
+}
+
 TEST_F(StreamingEncoderTest, AGroupWithOneSourceStreamsThatOneAlone) {
   for (auto [video, audio] : {std::pair{FakeCaptureHardware::kCamera, ""}, std::pair{"", FakeCaptureHardware::kMicrophone}}) {
     SCOPED_TRACE(video);
@@ -198,13 +213,17 @@ TEST_F(StreamingEncoderTest, AServerThatCannotBeReachedOrRefusesStopsWithAClearE
   std::uint16_t closedPort;
   { closedPort = TestPushServer().port(); }
   TestPushServer refusing(TestPushServer::Behaviour::Refuse);
+  TestPushServer askingForLogin(TestPushServer::Behaviour::AskForLogin);
+  TestPushServer redirecting(TestPushServer::Behaviour::Redirect);
   struct Case {
     const char* name;
     std::uint16_t port;
     const char* says;
   };
   for (const Case& c : {Case{"nobody listens", closedPort, "does not accept connections"},
-                        Case{"refused", refusing.port(), "refused it (HTTP 403 Forbidden)"}}) {
+                        Case{"refused", refusing.port(), "refused it (HTTP 403 Forbidden)"},
+                        Case{"asks for a login", askingForLogin.port(), "asks for a login (HTTP 401 Unauthorized"},
+                        Case{"sends elsewhere", redirecting.port(), "sends the push elsewhere (HTTP 302 Found"}}) {
     SCOPED_TRACE(c.name);
     auto encoder = started(document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
                                                          FakeCaptureHardware::kMicrophone, target(c.port))));
