@@ -10,7 +10,7 @@ namespace vc::platform {
 namespace {
 
 constexpr const char* kNeededElements[] = {
-    "asfmux",       "avenc_wmv2",    "avenc_wmav2",   "appsink",       "capsfilter",     "identity",
+    "asfmux",       "appsrc",        "avenc_wmav2",   "appsink",       "capsfilter",     "identity",
     "queue",        "videoconvert",  "videoscale",    "videorate",     "audioconvert",   "audioresample",
     "intervideosrc", "intervideosink", "interaudiosrc", "interaudiosink", "playbin"};
 

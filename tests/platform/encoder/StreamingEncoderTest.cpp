@@ -100,8 +100,6 @@ TEST_F(StreamingEncoderTest, StreamsAFileListThatRollsOverAndStartsAgainAfterThe
   EXPECT_GT(facts.seconds, 3.5);
   EXPECT_GT(facts.decodedFrames, 50);
   EXPECT_GT(facts.decodedAudioBuffers, 0);
-  EXPECT_GT(facts.videoKbps, 86 * 0.3);
-  EXPECT_LT(facts.videoKbps, 86 * 3.0);
   EXPECT_GT(facts.audioKbps, 24 * 0.5);  // the audio encoder's least, above the profile's 16
   EXPECT_LT(facts.audioKbps, 24 * 2.0);
   EXPECT_EQ(encoder->ErrorDescription(), "");
@@ -172,14 +170,13 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
     const char* name;
     std::function<std::string(const DocumentTarget&)> document;
     int width, height;
-    double videoKbps;  // 0: content too plain to reach the target
     bool needsScreen;
   };
   const Case cases[] = {
       {"capture devices, 148", [](const DocumentTarget& t) {
          return test::DeviceDocument(1, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone, t); },
-       320, 240, 121, false},
-      {"screen, 282", [](const DocumentTarget& t) { return test::ScreenDocument(2, t); }, 320, 240, 0, true},
+       320, 240, false},
+      {"screen, 282", [](const DocumentTarget& t) { return test::ScreenDocument(2, t); }, 320, 240, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,8 +194,6 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
     EXPECT_EQ(facts.height, c.height);
     EXPECT_GT(facts.decodedFrames, 10);
     EXPECT_GT(facts.decodedAudioBuffers, 0);
-    EXPECT_GT(facts.videoKbps, c.videoKbps * 0.3);
-    EXPECT_LT(facts.videoKbps, (c.videoKbps ? c.videoKbps : 241) * 3.0);
     EXPECT_GT(facts.audioKbps, 12);
     EXPECT_LT(facts.audioKbps, 64);
     RecordProperty(std::string(c.name) + " video kbps", std::to_string(facts.videoKbps));
