@@ -155,6 +155,10 @@ void SettingsStore::SaveSettings() {
   platform::WriteIniDocument(SettingsFilePath(), ini);
 }
 
+void SettingsStore::WriteKbps() {
+  platform::TIniFile(SettingsFilePath()).WriteString(kConfig, QStringLiteral("sKbps"), fields_.sKbps);
+}
+
 void SettingsStore::readFileList(const IniDocument& ini) {
   // The editor neither asks before the old rows go nor checks the stored paths.
   fields_.FSettingsLoaded = false;

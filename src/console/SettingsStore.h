@@ -34,6 +34,10 @@ class SettingsStore {
   // the INI file's write error.
   void SaveSettings();
 
+  // Writes sKbps alone, as the INI file writes one key (TIniFile.h): the
+  // other keys stay as the file holds them.
+  void WriteKbps();
+
   // Writes the default file when no settings file exists.
   void WriteDefaultSettings();
 

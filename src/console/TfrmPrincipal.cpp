@@ -46,6 +46,7 @@ void TfrmPrincipal::ConnectEvents() {
   TimerIcone->SetOnTimer([this](TObject* sender) { TimerIconeTimer(sender); });
   ConnectBroadcastEvents();
   ConnectPreviewEvents();
+  ConnectInfoPageEvents();
 }
 
 void TfrmPrincipal::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -112,6 +113,8 @@ void TfrmPrincipal::WMTrayIcon(TMessage& Message) {
 void TfrmPrincipal::LoadSettings() { settingsStore_->LoadSettings(); }
 
 void TfrmPrincipal::SaveSettings() { settingsStore_->SaveSettings(); }
+
+void TfrmPrincipal::WriteKbpsSetting() { settingsStore_->WriteKbps(); }
 
 void TfrmPrincipal::ApplicationEvents1Exception(TObject*, Exception& E) {
   LogUnhandledException(E.ClassName(), E.Message());

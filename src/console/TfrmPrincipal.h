@@ -45,6 +45,7 @@
 #include "platform/table/ClientDataSet.h"
 #include "platform/table/DataSource.h"
 #include "platform/table/Field.h"
+#include "platform/web/TWebBrowser.h"
 #include "platform/xml/TXMLDocument.h"
 
 namespace vc::console {
@@ -93,6 +94,12 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void TimerVerificaServidorTimer(TObject* Sender);
   void PlayerVideoArquivoStop(TObject* Sender);
 
+  // The account page and its bit-rate limit (TfrmPrincipalInfoPage.cpp).
+  void LoadInfoPage();
+  void WebBrowser1DocumentComplete(TObject* Sender, TObject* pDisp, const UnicodeString& URL);
+  // Writes sKbps alone into the settings file.
+  void WriteKbpsSetting();
+
   // The local audio monitor and video preview (TfrmPrincipalPreview.cpp).
   void BSomAtivoClick(TObject* Sender);
   void BVideoAtivadoClick(TObject* Sender);
@@ -131,6 +138,7 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
 
   // The panels that share the display area, bottom to top.
   platform::TPanel* PInfo = nullptr;
+  platform::TWebBrowser* WebBrowser1 = nullptr;
   platform::TPanel* PSobre = nullptr;
   platform::TLMDScrollText* Scroll = nullptr;
   platform::TPanel* PDisplayVideo = nullptr;
@@ -267,6 +275,7 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void ConnectEvents();
   void ConnectBroadcastEvents();
   void ConnectPreviewEvents();
+  void ConnectInfoPageEvents();
 
   std::unique_ptr<SettingsStore> settingsStore_;
   std::unique_ptr<platform::EndSessionSource> endSession_;
