@@ -2,9 +2,7 @@
 // local HTTP server serves: info_page_screenshot <output png>. The web
 // engine's host resolver sends the account's "info." host to that server.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
 #include <QWidget>
 #include <cstdio>
 
@@ -12,6 +10,7 @@
 #include "console/artwork/Artwork.h"
 #include "platform/component/Application.h"
 #include "platform/core/ProgramFolder.h"
+#include "support/WaitFor.h"
 #include "support/http/TestHttpServer.h"
 
 namespace {
@@ -30,14 +29,6 @@ const QByteArray kAccountPage = R"(<!DOCTYPE html>
 <tr><td style="padding:4px 16px 4px 0">Ouvintes agora</td><td>37</td></tr>
 </table>
 </div></body></html>)";
-
-void RunEventLoop(int ms, const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired() && !done()) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-}
 
 }  // namespace
 
@@ -75,8 +66,8 @@ int main(int argc, char** argv) {
   form->FInfoVisible = true;
   form->Widget()->show();
 
-  RunEventLoop(30000, [&] { return loaded; });
-  RunEventLoop(1500, [] { return false; });  // the page drawn
+  vc::test::WaitFor([&] { return loaded; }, 30000);
+  vc::test::RunEventLoopFor(1500);  // the page drawn
   const bool saved = loaded && form->Widget()->grab().save(QString::fromLocal8Bit(argv[1]));
   vc::platform::Free(form);
   if (!loaded) std::fprintf(stderr, "the account page did not load\n");
