@@ -119,6 +119,24 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void BVideoAtivadoClick(TObject* Sender);
   void BVideoDesativadoClick(TObject* Sender);
 
+  // The capture devices, their inputs and tuner (TfrmPrincipalDevices.cpp).
+  void BCarregarClick(TObject* Sender);
+  // The load's own step, after the devices were opened.
+  void FillTunerAndSources();
+  void CheckListBoxVideoSourceClickCheck(TObject* Sender, int AIndex, platform::TcxCheckBoxState APrevState,
+                                         platform::TcxCheckBoxState ANewState);
+  void CheckListBoxAudioSourceClickCheck(TObject* Sender, int AIndex, platform::TcxCheckBoxState APrevState,
+                                         platform::TcxCheckBoxState ANewState);
+  void RadioButtonTVClick(TObject* Sender);
+  void RadioButtonFMClick(TObject* Sender);
+  void RadioButtonSateliteClick(TObject* Sender);
+  void RadioButtonAMClick(TObject* Sender);
+  void EditCanalPropertiesChange(TObject* Sender);
+  void RadioGroupInputTypeClick(TObject* Sender);
+  void TimerAtualizaInformacaoTimer(TObject* Sender);
+  // Keeps the input lists' and the input type's handlers still while a fill runs.
+  bool FUpdatingSources = false;
+
   bool FBroadcasting = false;
   // The encoder object of the last start; replaced by every new one.
   std::unique_ptr<platform::IWMEncoder2> FEncoder;
@@ -289,7 +307,11 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void ConnectEvents();
   void ConnectBroadcastEvents();
   void ConnectPreviewEvents();
+<<<<<<< HEAD
   void ConnectInfoPageEvents();
+=======
+  void ConnectDeviceEvents();
+>>>>>>> main
   void ConnectTrayEvents();
   void ConnectWindowButtonEvents();
   void ConnectPanelEvents();
