@@ -46,11 +46,8 @@ void TfrmPrincipal::ConnectEvents() {
   TimerIcone->SetOnTimer([this](TObject* sender) { TimerIconeTimer(sender); });
   ConnectBroadcastEvents();
   ConnectPreviewEvents();
-<<<<<<< HEAD
   ConnectInfoPageEvents();
-=======
   ConnectDeviceEvents();
->>>>>>> main
   ConnectTrayEvents();
   ConnectWindowButtonEvents();
   ConnectPanelEvents();

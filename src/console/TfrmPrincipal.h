@@ -307,11 +307,8 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void ConnectEvents();
   void ConnectBroadcastEvents();
   void ConnectPreviewEvents();
-<<<<<<< HEAD
   void ConnectInfoPageEvents();
-=======
   void ConnectDeviceEvents();
->>>>>>> main
   void ConnectTrayEvents();
   void ConnectWindowButtonEvents();
   void ConnectPanelEvents();
