@@ -46,6 +46,8 @@ void TfrmPrincipal::ConnectEvents() {
   TimerIcone->SetOnTimer([this](TObject* sender) { TimerIconeTimer(sender); });
   ConnectBroadcastEvents();
   ConnectPreviewEvents();
+  ConnectFileListEvents();
+  ConnectSettingsEvents();
 }
 
 void TfrmPrincipal::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
