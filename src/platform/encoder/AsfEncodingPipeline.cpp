@@ -3,7 +3,6 @@
 #include <gst/app/gstappsink.h>
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/encoder/EOleException.h"
 #include "platform/encoder/GstElements.h"
@@ -21,11 +20,6 @@ constexpr const char* kDefaultAudioInput = "Default_Audio_Device";
 
 UnicodeString AudioDeviceName(const std::string& inputSource) {
   return inputSource == kDefaultAudioInput ? kDefaultDevice : QString::fromStdString(inputSource);
-}
-
-std::string NextChannelName() {
-  static std::atomic<int> counter{0};
-  return "vistacast-encoder-" + std::to_string(++counter);
 }
 
 // The libav encoders stamp their output far in the future and asfmux takes
@@ -72,13 +66,11 @@ AsfEncodingPipeline::AsfEncodingPipeline(const EncoderConfig& config, const Capt
     g_signal_connect(sink, "new-sample", G_CALLBACK(OnSample), this);
     AddAndLink(GST_BIN(pipeline_), {mux_, sink});
 
-    std::string channel = NextChannelName();
-    addVideo(config, devices, channel);
-    addAudio(config, devices, channel);
     if (config.playsFiles())
       player_ = std::make_unique<FileGroupPlayer>(
-          config, channel, FileGroupPlayer::Listener{[this](const std::string& text) { reportFailure(text); },
-                                                     [this] { listener_.ended(); }});
+          config, FileGroupPlayer::Listener{[this](const std::string& text) { reportFailure(text); }});
+    addVideo(config, devices);
+    addAudio(config, devices);
   } catch (...) {
     gst_object_unref(pipeline_);
     throw;
@@ -93,8 +85,7 @@ AsfEncodingPipeline::~AsfEncodingPipeline() {
   gst_object_unref(pipeline_);
 }
 
-void AsfEncodingPipeline::addVideo(const EncoderConfig& config, const CaptureHardware& devices,
-                                   const std::string& channel) {
+void AsfEncodingPipeline::addVideo(const EncoderConfig& config, const CaptureHardware& devices) {
   const SourceGroup& group = config.groups.front();
   if (!group.video) return;
   const EncodingProfile& profile = config.profile;
@@ -111,8 +102,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, const CaptureHar
       sourceCaps = ScreenRate(group.video->screen);
       break;
     case SourceScheme::File:
-      source = MakeElement("intervideosrc");
-      g_object_set(source, "channel", channel.c_str(), nullptr);
+      source = player_->VideoSource();
       break;
   }
   if (!sourceCaps) sourceCaps = MakeElement("identity");
@@ -130,8 +120,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, const CaptureHar
   addEncoder(encoder, "video_%u");
 }
 
-void AsfEncodingPipeline::addAudio(const EncoderConfig& config, const CaptureHardware& devices,
-                                   const std::string& channel) {
+void AsfEncodingPipeline::addAudio(const EncoderConfig& config, const CaptureHardware& devices) {
   const SourceGroup& group = config.groups.front();
   if (!group.audio) return;
   const EncodingProfile& profile = config.profile;
@@ -148,9 +137,7 @@ void AsfEncodingPipeline::addAudio(const EncoderConfig& config, const CaptureHar
     case SourceScheme::ScreenCapture:
       throw EOleException("The screen cannot be an audio source.");
     case SourceScheme::File:
-      source = MakeElement("interaudiosrc");
-      g_object_set(source, "channel", channel.c_str(), nullptr);
-      sourceCaps = MakeCapsFilter(rawCaps + ",format=S16LE,layout=interleaved");
+      source = player_->AudioSource();
       break;
   }
   if (!sourceCaps) sourceCaps = MakeElement("identity");

@@ -41,8 +41,8 @@ class AsfEncodingPipeline {
   void Halt();
 
  private:
-  void addVideo(const EncoderConfig& config, const CaptureHardware& devices, const std::string& channel);
-  void addAudio(const EncoderConfig& config, const CaptureHardware& devices, const std::string& channel);
+  void addVideo(const EncoderConfig& config, const CaptureHardware& devices);
+  void addAudio(const EncoderConfig& config, const CaptureHardware& devices);
   void addEncoder(GstElement* encoder, const char* muxPad);
   static GstFlowReturn OnSample(GstElement* sink, AsfEncodingPipeline* self);
   static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, AsfEncodingPipeline* self);

@@ -1,61 +1,26 @@
 #include "platform/encoder/FileGroupPlayer.h"
 
+#include <gst/app/gstappsink.h>
+#include <gst/app/gstappsrc.h>
+#include <gst/video/video.h>
+
+#include <algorithm>
+
 #include "platform/encoder/EOleException.h"
 #include "platform/encoder/GstElements.h"
 #include "platform/gst/GstRuntime.h"
 
 namespace vc::platform {
-FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, const std::string& channel, Listener listener)
-    : listener_(std::move(listener)) {
-  for (const SourceGroup& group : config.groups) {
-    uris_.push_back(UriOf(group.video ? group.video->inputSource : group.audio->inputSource));
-    rollsOver_.push_back(group.rollsOverToNext);
-  }
-  const EncodingProfile& profile = config.profile;
-  playbin_ = MakeElement("playbin");
-  gst_object_ref_sink(playbin_);
-  GstElement* videoSink = MakeElement("intervideosink");
-  GstElement* audioSink = MakeElement("interaudiosink");
-  g_object_set(videoSink, "channel", channel.c_str(), nullptr);
-  g_object_set(audioSink, "channel", channel.c_str(), nullptr);
-  // The encoder reads fixed formats: a file that differs is converted here.
-  GstElement* videoBin = MakeSinkBin(
-      {MakeElement("videoconvert"), MakeElement("videoscale"),
-       MakeCapsFilter("video/x-raw,format=I420,width=" + std::to_string(profile.width) + ",height=" +
-                      std::to_string(profile.height) + ",pixel-aspect-ratio=1/1"),
-       videoSink});
-  GstElement* audioBin = MakeSinkBin(
-      {MakeElement("audioconvert"), MakeElement("audioresample"),
-       MakeCapsFilter("audio/x-raw,format=S16LE,layout=interleaved,rate=" + std::to_string(profile.sampleRate) +
-                      ",channels=" + std::to_string(profile.channels)),
-       audioSink});
-  g_object_set(playbin_, "video-sink", videoBin, "audio-sink", audioBin, "flags", gst::kPlayVideoAndAudio, "uri",
-               uris_.front().c_str(), nullptr);
-  gst::SetBusSyncHandler(playbin_, reinterpret_cast<GstBusSyncHandler>(OnBusMessage), this);
-}
+namespace {
 
-FileGroupPlayer::~FileGroupPlayer() {
-  Halt();
-  gst::SetBusSyncHandler(playbin_, nullptr, nullptr);
-  gst_object_unref(playbin_);
-}
+// How far decoding runs ahead of the clock: the time the next file has to open.
+constexpr GstClockTime kLead = GST_SECOND;
+// Below this a difference of stamps is rounding, not a gap.
+constexpr GstClockTime kTolerance = GST_MSECOND;
+// Silence goes in pieces of this length at most.
+constexpr GstClockTime kSilenceStep = 50 * GST_MSECOND;
 
-void FileGroupPlayer::Play() {
-  if (!sequencer_.joinable()) sequencer_ = std::thread([this] { sequence(); });
-  gst_element_set_state(playbin_, GST_STATE_PLAYING);
-}
-
-void FileGroupPlayer::Halt() {
-  {
-    std::lock_guard lock(mutex_);
-    halting_ = true;
-    changed_.notify_all();
-  }
-  if (sequencer_.joinable()) sequencer_.join();
-  gst_element_set_state(playbin_, GST_STATE_NULL);
-}
-
-std::string FileGroupPlayer::UriOf(const std::string& path) {
+std::string UriOf(const std::string& path) {
   gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
   if (!uri) throw EOleException("The file \"" + path + "\" cannot be played.");
   std::string text = uri;
@@ -63,32 +28,283 @@ std::string FileGroupPlayer::UriOf(const std::string& path) {
   return text;
 }
 
-void FileGroupPlayer::sequence() {
-  for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return fileEnded_ || halting_; });
-      if (halting_) return;
-      fileEnded_ = false;
+bool IsFile(const std::optional<MediaSource>& source) { return source && source->scheme == SourceScheme::File; }
+
+std::string VideoCaps(const EncodingProfile& profile) {
+  return "video/x-raw,format=I420,width=" + std::to_string(profile.width) + ",height=" +
+         std::to_string(profile.height) + ",pixel-aspect-ratio=1/1,framerate=" +
+         std::to_string(profile.frameRate.numerator) + "/" + std::to_string(profile.frameRate.denominator);
+}
+
+std::string AudioCaps(const EncodingProfile& profile) {
+  return "audio/x-raw,format=S16LE,layout=interleaved,rate=" + std::to_string(profile.sampleRate) +
+         ",channels=" + std::to_string(profile.channels);
+}
+
+// A picture of the profile's size, black.
+GstBuffer* BlackPicture(GstCaps* caps) {
+  GstVideoInfo info;
+  gst_video_info_from_caps(&info, caps);
+  GstBuffer* buffer = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&info), nullptr);
+  GstVideoFrame frame;
+  if (gst_video_frame_map(&frame, &info, buffer, GST_MAP_WRITE)) {
+    for (guint plane = 0; plane < GST_VIDEO_FRAME_N_PLANES(&frame); ++plane) {
+      auto* pixels = static_cast<guint8*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, plane));
+      std::fill_n(pixels, GST_VIDEO_FRAME_PLANE_STRIDE(&frame, plane) * GST_VIDEO_FRAME_COMP_HEIGHT(&frame, plane),
+                  plane == 0 ? 16 : 128);
     }
-    if (!rollsOver_[current_]) return listener_.ended();
-    current_ = (current_ + 1) % uris_.size();
-    gst_element_set_state(playbin_, GST_STATE_READY);
-    g_object_set(playbin_, "uri", uris_[current_].c_str(), nullptr);
-    gst_element_set_state(playbin_, GST_STATE_PLAYING);
+    gst_video_frame_unmap(&frame);
+  }
+  return buffer;
+}
+
+}  // namespace
+
+FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, Listener listener)
+    : listener_(std::move(listener)), profile_(config.profile) {
+  for (const SourceGroup& group : config.groups) {
+    uris_.push_back(UriOf(group.video ? group.video->inputSource : group.audio->inputSource));
+    rollsOver_.push_back(group.rollsOverToNext);
+  }
+  const SourceGroup& first = config.groups.front();
+  if (IsFile(first.video)) video_ = makeFeed(VideoCaps(profile_));
+  if (IsFile(first.audio)) audio_ = makeFeed(AudioCaps(profile_));
+}
+
+FileGroupPlayer::~FileGroupPlayer() {
+  Halt();
+  if (video_) releaseFeed(*video_);
+  if (audio_) releaseFeed(*audio_);
+}
+
+FileGroupPlayer::Feed FileGroupPlayer::makeFeed(const std::string& caps) {
+  Feed feed;
+  feed.caps = gst_caps_from_string(caps.c_str());
+  feed.source = MakeElement("appsrc");
+  g_object_set(feed.source, "caps", feed.caps, "format", GST_FORMAT_TIME, "is-live", TRUE, "max-bytes",
+               G_GUINT64_CONSTANT(0), "max-time", kLead, nullptr);
+  // The stamps run ahead of the clock by however long the first file took
+  // to open: the pace starts from the first buffer.
+  GstElement* pace = MakeElement("clocksync");
+  g_object_set(pace, "sync-to-first", TRUE, nullptr);
+  feed.bin = MakeSourceBin({feed.source, pace});
+  gst_object_ref_sink(feed.bin);
+  return feed;
+}
+
+void FileGroupPlayer::releaseFeed(Feed& feed) {
+  if (feed.lastPicture) gst_buffer_unref(feed.lastPicture);
+  gst_caps_unref(feed.caps);
+  gst_object_unref(feed.bin);
+}
+
+void FileGroupPlayer::Play() {
+  if (!sequencer_.joinable()) sequencer_ = std::thread([this] { sequence(); });
+}
+
+void FileGroupPlayer::Halt() {
+  {
+    std::lock_guard lock(mutex_);
+    halting_ = true;
+    if (bus_) gst_bus_post(bus_, gst_message_new_application(nullptr, gst_structure_new_empty("halt")));
+    halted_.notify_all();
+  }
+  if (sequencer_.joinable()) sequencer_.join();
+}
+
+void FileGroupPlayer::sequence() {
+  for (std::size_t current = 0; playFile(uris_[current]); current = (current + 1) % uris_.size()) {
+    if (!rollsOver_[current]) {
+      if (video_) gst_app_src_end_of_stream(GST_APP_SRC(video_->source));
+      if (audio_) gst_app_src_end_of_stream(GST_APP_SRC(audio_->source));
+      return;
+    }
   }
 }
 
-GstBusSyncReply FileGroupPlayer::OnBusMessage(GstBus*, GstMessage* message, FileGroupPlayer* self) {
-  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-    self->listener_.failed("A file of the list cannot be played: " + gst::MessageText(message).toStdString());
-  } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
-    std::lock_guard lock(self->mutex_);
-    self->fileEnded_ = true;
-    self->changed_.notify_all();
+bool FileGroupPlayer::playFile(const std::string& uri) {
+  GstElement* pipeline = openFile(uri);
+  GstBus* bus = gst_element_get_bus(pipeline);
+  {
+    std::lock_guard lock(mutex_);
+    if (halting_) {
+      gst_object_unref(bus);
+      gst_object_unref(pipeline);
+      return false;
+    }
+    bus_ = bus;
   }
-  gst_message_unref(message);  // a handler that drops a message owns it
-  return GST_BUS_DROP;
+  gst_element_set_state(pipeline, GST_STATE_PLAYING);
+  GstMessage* message = gst_bus_timed_pop_filtered(
+      bus, GST_CLOCK_TIME_NONE,
+      static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_APPLICATION));
+  bool ended = GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) reportFailure(gst::MessageText(message).toStdString());
+  gst_message_unref(message);
+  {
+    std::lock_guard lock(mutex_);
+    bus_ = nullptr;
+    ended = ended && !halting_;
+  }
+  gst_element_set_state(pipeline, GST_STATE_NULL);
+  gst_object_unref(bus);
+  gst_object_unref(pipeline);
+  if (ended) endFile();
+  return ended;
+}
+
+GstElement* FileGroupPlayer::openFile(const std::string& uri) {
+  for (std::optional<Feed>* feed : {&video_, &audio_})
+    if (*feed) (*feed)->inFile = false;
+  GstElement* pipeline = gst_pipeline_new(nullptr);
+  GstElement* decoder = MakeElement("uridecodebin");
+  g_object_set(decoder, "uri", uri.c_str(), nullptr);
+  g_signal_connect(decoder, "pad-added", G_CALLBACK(OnPadAdded), this);
+  gst_bin_add(GST_BIN(pipeline), decoder);
+  return pipeline;
+}
+
+// Where the file ends, both kinds of media end: the shorter one is made up.
+void FileGroupPlayer::endFile() {
+  GstClockTime end = fileStart_;
+  for (std::optional<Feed>* feed : {&video_, &audio_})
+    if (*feed) end = std::max(end, (*feed)->position);
+  for (std::optional<Feed>* feed : {&video_, &audio_}) {
+    if (!*feed) continue;
+    fill(**feed, end);
+    if ((*feed)->lastPicture) gst_buffer_unref((*feed)->lastPicture);
+    (*feed)->lastPicture = nullptr;
+  }
+  fileStart_ = end;
+}
+
+void FileGroupPlayer::reportFailure(const std::string& text) {
+  {
+    std::lock_guard lock(mutex_);
+    if (halting_) return;
+  }
+  listener_.failed("A file of the list cannot be played: " + text);
+}
+
+// Runs on a streaming thread of the file's pipeline, before any of its media flows.
+void FileGroupPlayer::OnPadAdded(GstElement* decoder, GstPad* pad, FileGroupPlayer* self) {
+  GstCaps* caps = gst_pad_get_current_caps(pad);
+  if (!caps) caps = gst_pad_query_caps(pad, nullptr);
+  std::string media = gst_structure_get_name(gst_caps_get_structure(caps, 0));
+  gst_caps_unref(caps);
+  try {
+    GstElement* branch = self->branchFor(media);
+    auto* pipeline = GST_BIN(gst_element_get_parent(decoder));
+    gst_bin_add(pipeline, branch);
+    gst_object_unref(pipeline);
+    gst_element_sync_state_with_parent(branch);
+    GstPad* sink = gst_element_get_static_pad(branch, "sink");
+    gst_pad_link(pad, sink);
+    gst_object_unref(sink);
+  } catch (const EOleException& error) {
+    self->reportFailure(error.what());
+  }
+}
+
+GstElement* FileGroupPlayer::branchFor(const std::string& media) {
+  if (media.starts_with("video/") && video_ && !video_->inFile)
+    return MakeSinkBin({MakeElement("videoconvert"), MakeElement("videoscale"), MakeElement("videorate"),
+                        makeSink(*video_, G_CALLBACK(OnVideoSample))});
+  if (media.starts_with("audio/") && audio_ && !audio_->inFile)
+    return MakeSinkBin({MakeElement("audioconvert"), MakeElement("audioresample"),
+                        makeSink(*audio_, G_CALLBACK(OnAudioSample))});
+  // Media that the stream does not carry is decoded and dropped.
+  GstElement* sink = MakeElement("fakesink");
+  g_object_set(sink, "sync", FALSE, "async", FALSE, nullptr);
+  return sink;
+}
+
+GstElement* FileGroupPlayer::makeSink(Feed& feed, GCallback onSample) {
+  GstElement* sink = MakeElement("appsink");
+  g_object_set(sink, "sync", FALSE, "emit-signals", TRUE, "caps", feed.caps, nullptr);
+  g_signal_connect(sink, "new-sample", onSample, this);
+  feed.inFile = true;
+  return sink;
+}
+
+GstFlowReturn FileGroupPlayer::OnVideoSample(GstElement* sink, FileGroupPlayer* self) {
+  return self->take(*self->video_, self->audio_ ? &*self->audio_ : nullptr, sink);
+}
+
+GstFlowReturn FileGroupPlayer::OnAudioSample(GstElement* sink, FileGroupPlayer* self) {
+  return self->take(*self->audio_, self->video_ ? &*self->video_ : nullptr, sink);
+}
+
+// Restamps a decoded buffer onto the stream's clock and passes it on; a kind
+// of media that the file lacks is made up alongside.
+GstFlowReturn FileGroupPlayer::take(Feed& feed, Feed* other, GstElement* sink) {
+  GstSample* sample = gst_app_sink_pull_sample(GST_APP_SINK(sink));
+  if (!sample) return GST_FLOW_EOS;
+  GstBuffer* buffer = gst_buffer_ref(gst_sample_get_buffer(sample));
+  GstClockTime stamp =
+      gst_segment_to_running_time(gst_sample_get_segment(sample), GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+  gst_sample_unref(sample);
+  GstClockTime start = GST_CLOCK_TIME_IS_VALID(stamp) ? fileStart_ + stamp : feed.position;
+  // Sound stays gapless to the sample: only a true gap moves it.
+  if (&feed == &*audio_ && start < feed.position + kTolerance) start = feed.position;
+  if (&feed == &*video_) {
+    if (feed.lastPicture) gst_buffer_unref(feed.lastPicture);
+    feed.lastPicture = gst_buffer_ref(buffer);
+  }
+  GstFlowReturn result = fill(feed, start);
+  if (result == GST_FLOW_OK) result = push(feed, buffer, start, GST_BUFFER_DURATION(buffer));
+  else gst_buffer_unref(buffer);
+  if (result == GST_FLOW_OK && other && !other->inFile) result = fill(*other, feed.position);
+  return result;
+}
+
+GstFlowReturn FileGroupPlayer::fill(Feed& feed, GstClockTime until) {
+  GstFlowReturn result = GST_FLOW_OK;
+  while (result == GST_FLOW_OK && feed.position + kTolerance < until) {
+    GstClockTime duration = std::min(until - feed.position, &feed == &*video_ ? frameInterval() : kSilenceStep);
+    result = push(feed, filler(feed, duration), feed.position, duration);
+  }
+  return result;
+}
+
+GstBuffer* FileGroupPlayer::filler(Feed& feed, GstClockTime duration) {
+  if (&feed == &*video_) return feed.lastPicture ? gst_buffer_copy(feed.lastPicture) : BlackPicture(feed.caps);
+  gsize frames = gst_util_uint64_scale(duration, profile_.sampleRate, GST_SECOND);
+  GstBuffer* silence = gst_buffer_new_allocate(nullptr, std::max<gsize>(frames, 1) * bytesPerSoundFrame(), nullptr);
+  gst_buffer_memset(silence, 0, 0, gst_buffer_get_size(silence));
+  return silence;
+}
+
+GstClockTime FileGroupPlayer::frameInterval() const {
+  return gst_util_uint64_scale(GST_SECOND, profile_.frameRate.denominator, profile_.frameRate.numerator);
+}
+
+// The sound is 16-bit.
+gsize FileGroupPlayer::bytesPerSoundFrame() const { return 2 * profile_.channels; }
+
+GstFlowReturn FileGroupPlayer::push(Feed& feed, GstBuffer* buffer, GstClockTime start, GstClockTime duration) {
+  {
+    // The wait looks at the queue now and then: it is long only while a
+    // whole lead is queued, and a halt ends it at once.
+    std::unique_lock lock(mutex_);
+    while (!halting_ && gst_app_src_get_current_level_time(GST_APP_SRC(feed.source)) >= kLead)
+      halted_.wait_for(lock, std::chrono::milliseconds(10));
+    if (halting_) {
+      gst_buffer_unref(buffer);
+      return GST_FLOW_FLUSHING;
+    }
+  }
+  if (&feed == &*audio_)
+    duration = gst_util_uint64_scale(gst_buffer_get_size(buffer) / bytesPerSoundFrame(), GST_SECOND,
+                                     profile_.sampleRate);
+  else if (!GST_CLOCK_TIME_IS_VALID(duration))
+    duration = frameInterval();
+  buffer = gst_buffer_make_writable(buffer);
+  GST_BUFFER_PTS(buffer) = start;
+  GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
+  GST_BUFFER_DURATION(buffer) = duration;
+  feed.position = std::max(feed.position, start + duration);
+  return gst_app_src_push_buffer(GST_APP_SRC(feed.source), buffer);
 }
 
 }  // namespace vc::platform

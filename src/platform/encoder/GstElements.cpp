@@ -1,5 +1,7 @@
 #include "platform/encoder/GstElements.h"
 
+#include <iterator>
+
 #include "platform/encoder/EOleException.h"
 
 namespace vc::platform {
@@ -34,13 +36,21 @@ void AddAndLink(GstBin* bin, std::initializer_list<GstElement*> chain) {
   }
 }
 
-GstElement* MakeSinkBin(std::initializer_list<GstElement*> chain) {
+namespace {
+GstElement* MakeBin(std::initializer_list<GstElement*> chain, GstElement* end, const char* padName) {
   GstElement* bin = gst_bin_new(nullptr);
   AddAndLink(GST_BIN(bin), chain);
-  GstPad* pad = gst_element_get_static_pad(*chain.begin(), "sink");
-  gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
+  GstPad* pad = gst_element_get_static_pad(end, padName);
+  gst_element_add_pad(bin, gst_ghost_pad_new(padName, pad));
   gst_object_unref(pad);
   return bin;
+}
+}  // namespace
+
+GstElement* MakeSinkBin(std::initializer_list<GstElement*> chain) { return MakeBin(chain, *chain.begin(), "sink"); }
+
+GstElement* MakeSourceBin(std::initializer_list<GstElement*> chain) {
+  return MakeBin(chain, *std::prev(chain.end()), "src");
 }
 
 }  // namespace vc::platform

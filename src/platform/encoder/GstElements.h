@@ -13,5 +13,7 @@ GstElement* MakeCapsFilter(const std::string& caps);
 void AddAndLink(GstBin* bin, std::initializer_list<GstElement*> chain);
 // Wraps a chain in a bin with a ghost sink pad on its first element.
 GstElement* MakeSinkBin(std::initializer_list<GstElement*> chain);
+// Wraps a chain in a bin with a ghost source pad on its last element.
+GstElement* MakeSourceBin(std::initializer_list<GstElement*> chain);
 
 }  // namespace vc::platform

@@ -52,8 +52,9 @@ void Attach(GstElement* pipeline, const char* name, StreamCount* count) {
   gst_object_unref(sink);
 }
 
-// Runs a pipeline to its end; the error text, or empty.
-std::string RunToEnd(GstElement* pipeline) {
+}  // namespace
+
+std::string RunPipelineToEnd(GstElement* pipeline) {
   gst_element_set_state(pipeline, GST_STATE_PLAYING);
   GstBus* bus = gst_element_get_bus(pipeline);
   GstMessage* message = gst_bus_timed_pop_filtered(
@@ -73,8 +74,6 @@ std::string RunToEnd(GstElement* pipeline) {
   return error;
 }
 
-}  // namespace
-
 AsfFacts ProbeAsf(const std::string& path) {
   gst_init(nullptr, nullptr);
   std::string description =
@@ -92,7 +91,7 @@ AsfFacts ProbeAsf(const std::string& path) {
   Attach(pipeline, "abytes", &audioBytes);
   Attach(pipeline, "asamples", &audioSamples);
   AsfFacts facts;
-  facts.error = RunToEnd(pipeline);
+  facts.error = RunPipelineToEnd(pipeline);
   gst_object_unref(pipeline);
   facts.width = videoFrames.width;
   facts.height = videoFrames.height;
@@ -118,7 +117,7 @@ void MakeMediaFile(const std::string& path, double seconds, int pattern) {
   GError* error = nullptr;
   GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
   if (!pipeline) throw std::runtime_error(error->message);
-  std::string failure = RunToEnd(pipeline);
+  std::string failure = RunPipelineToEnd(pipeline);
   gst_object_unref(pipeline);
   if (!failure.empty()) throw std::runtime_error("cannot make " + path + ": " + failure);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <gst/gst.h>
+
 #include <string>
 
 namespace vc::test {
@@ -16,6 +18,9 @@ struct AsfFacts {
 };
 
 AsfFacts ProbeAsf(const std::string& path);
+
+// Runs a pipeline to its end; the error text, or empty.
+std::string RunPipelineToEnd(GstElement* pipeline);
 
 // Writes a small Ogg file (Theora video, Vorbis audio) of the given length.
 void MakeMediaFile(const std::string& path, double seconds, int pattern);

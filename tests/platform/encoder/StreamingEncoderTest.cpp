@@ -8,6 +8,7 @@
 
 #include "platform/encoder/AsfProbe.h"
 #include "platform/encoder/CoWMEncoder.h"
+#include "platform/encoder/DecodedStream.h"
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
 #include "support/capture/FakeCaptureHardware.h"
@@ -63,15 +64,18 @@ class StreamingEncoderTest : public ::testing::Test {
     }, timeout);
     return seen;
   }
-  // Stops, waits for state 5, and probes what the server got.
-  test::AsfFacts stopAndProbe(IWMEncoder2& encoder, TestPushServer& server) {
+  // Stops, waits for state 5, and gives the file of what the server got.
+  std::string stopAndReceive(IWMEncoder2& encoder, TestPushServer& server) {
     encoder.Stop();
     EXPECT_TRUE(RunEventsUntil([&] { return encoder.RunState() == kEncoderStopped; }, 5s));
     EXPECT_TRUE(RunEventsUntil([&] { return server.received().endOfStream; }, 5s));
     TestPushServer::Bytes file = server.asfFile();
     std::string path = dir() + "/received.asf";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
-    return test::ProbeAsf(path);
+    return path;
+  }
+  test::AsfFacts stopAndProbe(IWMEncoder2& encoder, TestPushServer& server) {
+    return test::ProbeAsf(stopAndReceive(encoder, server));
   }
 
   QTemporaryDir folder_;
@@ -101,6 +105,52 @@ TEST_F(StreamingEncoderTest, StreamsAFileListThatRollsOverAndStartsAgainAfterThe
   EXPECT_GT(facts.audioKbps, 24 * 0.5);  // the audio encoder's least, above the profile's 16
   EXPECT_LT(facts.audioKbps, 24 * 2.0);
   EXPECT_EQ(encoder->ErrorDescription(), "");
+}
+
+// The start of each file's run in a stream that plays `files` files in turn
+// and then the first again: runs[k] is where file k % files starts.
+std::vector<double> FileStarts(const std::vector<test::Run>& runs, int files) {
+  std::vector<double> starts;
+  for (const test::Run& run : runs)
+    if (run.what == static_cast<int>(starts.size()) % files) starts.push_back(run.start);
+  return starts;
+}
+
+TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPictures) {
+  const std::vector<int> tones{300, 600, 1200};
+  const std::vector<test::Colour> colours{test::Colour::Red, test::Colour::Green, test::Colour::Blue};
+  constexpr int kFrames = 24;
+  constexpr double kFileSeconds = kFrames / 15.0;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    files.push_back(dir() + "/tone" + std::to_string(i) + ".mkv");
+    test::MakeToneFile(files.back(), kFrames, tones[i], colours[i]);
+  }
+  TestPushServer server;
+  auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
+  // The three files and the start of the first again.
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
+  test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
+  ASSERT_EQ(stream.error, "");
+
+  double silence = test::LongestInnerSilence(stream);
+  RecordProperty("longest_silence_ms", std::to_string(silence * 1000));
+  EXPECT_LT(silence, 0.020);
+  std::vector<double> sound = FileStarts(test::ToneRuns(stream, tones), 3);
+  std::vector<double> pictures = FileStarts(test::ColourRuns(stream, colours), 3);
+  ASSERT_GE(sound.size(), 4u);
+  ASSERT_GE(pictures.size(), 4u);
+  for (std::size_t file = 0; file < 3; ++file) {
+    SCOPED_TRACE("file " + std::to_string(file));
+    // Each file lasts its own length, to within one sound packet.
+    EXPECT_NEAR(sound[file + 1] - sound[file], kFileSeconds, 0.020);
+    EXPECT_NEAR(pictures[file + 1] - pictures[file], kFileSeconds, 0.020);
+    // Picture and sound change files together.
+    EXPECT_NEAR(sound[file + 1], pictures[file + 1], 1 / 15.0);
+    RecordProperty("file_" + std::to_string(file) + "_sound_ms", std::to_string((sound[file + 1] - sound[file]) * 1000));
+  }
+  EXPECT_NEAR(sound[3] - sound[0], 3 * kFileSeconds, 0.050);
+  EXPECT_NEAR(pictures[3] - pictures[0], 3 * kFileSeconds, 0.050);
 }
 
 TEST_F(StreamingEncoderTest, AListWhoseGroupsDoNotRollOverEndsAfterTheFirstFile) {
