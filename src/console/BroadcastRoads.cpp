@@ -5,6 +5,7 @@
 #include "console/ProgramMessageBox.h"
 #include "console/SourceKind.h"
 #include "console/TfrmPrincipal.h"
+#include "console/TrayMenuImages.h"
 #include "platform/encoder/EncoderRunState.h"
 
 namespace vc::console::broadcast_roads {
@@ -12,9 +13,6 @@ namespace vc::console::broadcast_roads {
 using namespace vc::platform;
 
 namespace {
-
-constexpr int kStartImage = 3;
-constexpr int kStopImage = 4;
 
 void ShowTrayEntry(TfrmPrincipal& window, const TLabel& caption, int image) {
   window.MenuAtivar_Desativar->SetCaption(caption.Caption());

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/DisplayPanels.h"
 #include "console/ProgramMessageBox.h"
 #include "console/Refusal.h"
 #include "console/TfrmPrincipal.h"
@@ -125,10 +126,8 @@ void ApplySettingsToControls(TfrmPrincipal& window) {
 }
 
 void TogglePanel(TfrmPrincipal& window) {
-  window.PSobre->Hide();
-  window.PInfo->Hide();
   TScrollBox& panel = *window.ScrollBoxConfig;
-  panel.BringToFront();
+  BringPanelForward(window, panel);
   panel.VertScrollBar()->SetPosition(0);
   panel.SetVisible(!panel.Visible());
   window.TimerAtualizaInformacao->SetEnabled(panel.Visible());

@@ -1,13 +1,13 @@
-// The main window's life: creation, the refusal to close while broadcasting,
-// destruction, the end of the desktop session, the tray icon's messages and
-// the application's exception event.
+// The main window's life: its making (the creation event itself is
+// TfrmPrincipalStartup.cpp), the refusal to close while broadcasting,
+// destruction, the end of the desktop session and the application's exception
+// event.
 #include "console/TfrmPrincipal.h"
 
 #include "console/ErrorLog.h"
 #include "console/ProgramMessageBox.h"
 #include "console/artwork/Artwork.h"
 #include "platform/component/MetaClass.h"
-#include "platform/core/DateTimeText.h"
 #include "platform/shell/IconHandle.h"
 
 namespace vc::console {
@@ -48,6 +48,9 @@ void TfrmPrincipal::ConnectEvents() {
   ConnectPreviewEvents();
   ConnectFileListEvents();
   ConnectSettingsEvents();
+  ConnectTrayEvents();
+  ConnectWindowButtonEvents();
+  ConnectPanelEvents();
 }
 
 void TfrmPrincipal::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -56,23 +59,6 @@ void TfrmPrincipal::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ENDSESSION) WMEndSession(received);
     if (message == WM_USER) WMTrayIcon(received);
   });
-}
-
-// The window's first state, its file list table, the settings and its icons;
-// the language and the sources are brought in by their own steps.
-void TfrmPrincipal::FormCreate(TObject*) {
-  SetDoubleBuffered(true);
-  FBroadcasting = false;
-  FormatSettings().ShortDateFormat = QStringLiteral("dd/MM/yyyy");
-  FInfoVisible = false;
-  cdsArquivos->CreateDataSet();
-  LoadSettings();
-
-  const HICON icon = LoadIconA(HInstance, "MAINICON");
-  Widget()->setWindowIcon(icon.Icon());
-  FTrayIcon->Add(this, icon);
-  FTrayIcon->ShowFirstFrame();
-  TimerAtualizaInformacao->SetEnabled(true);
 }
 
 void TfrmPrincipal::FormClose(TObject*, TCloseAction&) {
@@ -94,21 +80,6 @@ void TfrmPrincipal::WMEndSession(TMessage&) {
     ProgramMessageBox(lblNecessarioPararTransmissaoAntesDesligarWindows->Caption(), MB_OK | MB_ICONINFORMATION);
   else
     Application->Terminate();
-}
-
-// A left press shows or hides the window; a right press opens the tray menu
-// a moment later.
-void TfrmPrincipal::WMTrayIcon(TMessage& Message) {
-  if (Message.LParam == WM_LBUTTONDOWN) {
-    if (Visible()) {
-      Hide();
-    } else {
-      Show();
-      BringToFront();
-    }
-  } else if (Message.LParam == WM_RBUTTONDOWN) {
-    TimerPopup->SetEnabled(true);
-  }
 }
 
 void TfrmPrincipal::LoadSettings() { settingsStore_->LoadSettings(); }

@@ -2,7 +2,7 @@
 // The main window: owner of every component the program uses, from the
 // program's start to its end. Its components and their design values are
 // made in TfrmPrincipalDesign.cpp and TfrmPrincipalSettingsDesign.cpp; its
-// life (creation, close, destruction, session end, tray messages, exceptions)
+// life (creation, close, destruction, session end, exceptions)
 // is TfrmPrincipal.cpp. Handlers of another concern go in a file of their own
 // (TfrmPrincipal<Concern>.cpp), stay a few lines that call focused classes,
 // and are attached to their components in ConnectEvents().
@@ -74,7 +74,6 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void FormClose(TObject* Sender, platform::TCloseAction& Action);
   void FormDestroy(TObject* Sender);
   void WMEndSession(TMessage& Message);
-  void WMTrayIcon(TMessage& Message);
   void ApplicationEvents1Exception(TObject* Sender, platform::Exception& E);
   void TimerIconeTimer(TObject* Sender);
 
@@ -93,6 +92,22 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void TimerVerificaTimer(TObject* Sender);
   void TimerVerificaServidorTimer(TObject* Sender);
   void PlayerVideoArquivoStop(TObject* Sender);
+
+  // The tray icon's callback and the tray menu (TfrmPrincipalTray.cpp).
+  void WMTrayIcon(TMessage& Message);
+  void TimerPopupTimer(TObject* Sender);
+  void PopupTrayIconPopup(TObject* Sender);
+  void MenuOcultar_RestaurarClick(TObject* Sender);
+  void Fechar1Click(TObject* Sender);
+
+  // The window's own buttons (TfrmPrincipalWindowButtons.cpp).
+  void BMinimizarClick(TObject* Sender);
+  void BOcultarClick(TObject* Sender);
+  void BSairClick(TObject* Sender);
+
+  // The about and information panels (TfrmPrincipalPanels.cpp).
+  void BSobreClick(TObject* Sender);
+  void BInfoClick(TObject* Sender);
 
   // The local audio monitor and video preview (TfrmPrincipalPreview.cpp).
   void BSomAtivoClick(TObject* Sender);
@@ -296,6 +311,11 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void ConnectPreviewEvents();
   void ConnectFileListEvents();
   void ConnectSettingsEvents();
+  void ConnectTrayEvents();
+  void ConnectWindowButtonEvents();
+  void ConnectPanelEvents();
+  // Shows the window and brings it to the front.
+  void ShowInFront();
 
   std::unique_ptr<SettingsStore> settingsStore_;
   std::unique_ptr<platform::EndSessionSource> endSession_;

@@ -9,6 +9,7 @@
 #include "console/MakerContact.h"
 #include "console/ProgramMessageBox.h"
 #include "console/TfrmPrincipal.h"
+#include "console/TrayMenuImages.h"
 
 namespace vc::console {
 
@@ -176,11 +177,11 @@ void TfrmPrincipal::CreateTrayMenu() {
     const char* caption;
     int image;
   };
-  const Entry entries[] = {{VC_FIELD(MenuAtivar_Desativar), "Gravar", 3},
+  const Entry entries[] = {{VC_FIELD(MenuAtivar_Desativar), "Gravar", kStartImage},
                            {VC_FIELD(N1), "-", -1},
-                           {VC_FIELD(MenuOcultar_Restaurar), "Ocultar", 1},
+                           {VC_FIELD(MenuOcultar_Restaurar), "Ocultar", kHideImage},
                            {VC_FIELD(N2), "-", -1},
-                           {VC_FIELD(Fechar1), "Fechar", 0}};
+                           {VC_FIELD(Fechar1), "Fechar", kCloseImage}};
   for (const Entry& entry : entries) {
     TMenuItem* item = CreateComponent(entry.field, entry.name, this);
     item->SetCaption(QString::fromLatin1(entry.caption));

@@ -331,10 +331,6 @@ TEST_F(MainWindowTest, FileListTableIsOpenWithItsOneFieldAndFeedsTheGrid) {
   EXPECT_EQ(form->grdCadArquivosDadosArquivo->HeaderAlignmentHorz(), taCenter);
 }
 
-TEST_F(MainWindowTest, MonitorListensToTheCaptureFromTheStartAndThePreviewToNothing) {
-  EXPECT_EQ(form->SaidaSom->InputPin().Source(), &form->PlayerCapturaVideo->AudioOutputPin());
-  EXPECT_FALSE(form->DisplayVideo->InputPin().IsLinked());
-}
 
 TEST_F(MainWindowTest, WindowIsFramelessAndShapedLikeItsSkin) {
   QWidget* window = form->Widget();

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "MainWindowFixture.h"
+#include "MessageLoop.h"
 #include "platform/shell/ShellNotifyIcon.h"
 #include "support/WaitFor.h"
 
@@ -20,33 +21,6 @@ using vc::console::TfrmPrincipal;
 
 const char16_t kCloseRefusal[] = u"É necessário parar a transmissão para finalizar o sistema";
 const char16_t kShutdownNotice[] = u"É necessário parar a transmissão antes de desligar o Windows!";
-
-// Records, in order, the steps the test names and each request to end the
-// application's message loop.
-class LoopLog : public QObject {
- public:
-  LoopLog() { qApp->installEventFilter(this); }
-  ~LoopLog() override { qApp->removeEventFilter(this); }
-
-  QStringList steps;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qApp && event->type() == QEvent::Quit) steps.append("quit");
-    return false;
-  }
-};
-
-// Runs the application's message loop as the program does, starting with
-// `first`; a loop that nothing ends stops after a generous bound with 99.
-int RunLoop(const std::function<void()>& first) {
-  QTimer bound;
-  bound.setSingleShot(true);
-  QObject::connect(&bound, &QTimer::timeout, [] { QApplication::exit(99); });
-  bound.start(15000);
-  QTimer::singleShot(0, qApp, first);
-  return QApplication::exec();
-}
 
 QImage IconImage(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
 

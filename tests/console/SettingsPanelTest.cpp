@@ -34,14 +34,11 @@ class SettingsPanelFlowTest : public SettingsPanelTest {
     SettingsPanelTest::TearDown();
   }
 
-  // What the start-up does first: the languages of the file listed, the
-  // Portuguese chosen, and the device lists' own entries.
-  void ListLanguagesAndDevices() {
+  // As the start-up lists them: the languages of the file, the Portuguese chosen.
+  void ListLanguages() {
     lang::LcLoadLanguage(kLanguageFile, 1046, &TfrmPrincipal::AddLanguageCallback, form);
     form->CBIdiomas->SetItemIndex(0);
     form->iIdioma = 0;
-    for (const QString& entry : {kBlank, kScreen}) form->ComboBoxVideoDevice->Properties()->Items()->Add(entry);
-    form->ComboBoxAudioDevice->Properties()->Items()->Add(kBlank);
   }
 
   QByteArray SettingsFile() const {
@@ -105,7 +102,7 @@ TEST_F(SettingsPanelFlowTest, OpeningShowsTheFieldsAndClosingLetsTheCaptureGo) {
 }
 
 TEST_F(SettingsPanelFlowTest, RefusalsComeInOrderEachWithItsMessageAndFocus) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   form->CBIdiomas->SetItemIndex(-1);
   form->sTipoEntradaDados = QStringLiteral("T");
   const QByteArray fileBefore = SettingsFile();
@@ -150,7 +147,7 @@ TEST_F(SettingsPanelFlowTest, RefusalsComeInOrderEachWithItsMessageAndFocus) {
 }
 
 TEST_F(SettingsPanelFlowTest, FileOptionWithAnEmptyListIsRefusedAtTheGridWithoutLookingAtTheDevices) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   Press(form->BConfigArq);
   Type(form->EditNome, QStringLiteral("Rádio"));
   Type(form->EditUsuario, QStringLiteral("radio"));
@@ -161,7 +158,7 @@ TEST_F(SettingsPanelFlowTest, FileOptionWithAnEmptyListIsRefusedAtTheGridWithout
 }
 
 TEST_F(SettingsPanelFlowTest, FileListSaveWritesTheListAndKeepsTheDeviceFields) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   form->sVideoDevice = QStringLiteral("Old Camera");
   form->iCanal = 7;
   Press(form->BConfigArq);
@@ -187,7 +184,7 @@ TEST_F(SettingsPanelFlowTest, FileListSaveWritesTheListAndKeepsTheDeviceFields) 
 }
 
 TEST_F(SettingsPanelFlowTest, ScreenEntrySavesKindTWithItsTextAndKeepsTheTunerFields) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   form->sVideoSource = QStringLiteral("Composite");
   form->iModo = 3;
   Press(form->BConfigArq);
@@ -212,7 +209,7 @@ TEST_F(SettingsPanelFlowTest, ScreenEntrySavesKindTWithItsTextAndKeepsTheTunerFi
 }
 
 TEST_F(SettingsPanelFlowTest, OnlyTheExactScreenCaptionOfTheMomentCountsAsTheScreen) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   form->ComboBoxVideoDevice->Properties()->Items()->Add(QStringLiteral("captura de tela"));
   Press(form->BConfigArq);
   Type(form->EditNome, QStringLiteral("Rádio"));
@@ -226,7 +223,7 @@ TEST_F(SettingsPanelFlowTest, OnlyTheExactScreenCaptionOfTheMomentCountsAsTheScr
 }
 
 TEST_F(SettingsPanelFlowTest, SavedScreenUnderAnotherCaptionLeavesTheBoxEmptyAndIsRefused) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   form->sNome = QStringLiteral("Rádio");
   form->sUsuario = QStringLiteral("radio");
   form->sTipoEntradaDados = QStringLiteral("T");
@@ -243,7 +240,7 @@ TEST_F(SettingsPanelFlowTest, SavedScreenUnderAnotherCaptionLeavesTheBoxEmptyAnd
 }
 
 TEST_F(SettingsPanelFlowTest, AnUnknownKindSelectsNoOptionAndSavesFromTheDeviceBoxes) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   form->sNome = QStringLiteral("Rádio");
   form->sUsuario = QStringLiteral("radio");
   form->sTipoEntradaDados = QStringLiteral("d");
@@ -265,7 +262,7 @@ TEST_F(SettingsPanelFlowTest, AnUnknownKindSelectsNoOptionAndSavesFromTheDeviceB
 }
 
 TEST_F(SettingsPanelFlowTest, CancelBringsBackTheStoredLanguageAndTheNextOpeningTheStoredName) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   lang::LcTranslateForm(form);
   form->sNome = QStringLiteral("Rádio");
   Press(form->BConfigArq);
@@ -286,7 +283,7 @@ TEST_F(SettingsPanelFlowTest, CancelBringsBackTheStoredLanguageAndTheNextOpening
 }
 
 TEST_F(SettingsPanelFlowTest, WithoutASelectedLanguageTheWindowKeepsItsTexts) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   Choose(form->CBIdiomas, form->CBIdiomas->Properties()->Items()->Strings(1));
   ASSERT_EQ(form->LabelConfiguracaoArq->Caption(), "Settings");
 
@@ -304,7 +301,7 @@ TEST_F(SettingsPanelFlowTest, WithoutASelectedLanguageTheWindowKeepsItsTexts) {
 }
 
 TEST_F(SettingsPanelFlowTest, WhileBroadcastingTheSourceGroupsAreLockedButLanguageAndSaveWork) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   form->sNome = QStringLiteral("Rádio");
   form->sUsuario = QStringLiteral("radio");
   form->cdsArquivos->Append();
@@ -333,7 +330,7 @@ TEST_F(SettingsPanelFlowTest, WhileBroadcastingTheSourceGroupsAreLockedButLangua
 }
 
 TEST_F(SettingsPanelFlowTest, SavingStopsAtAPendingRowThatTheEditorRefuses) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   Press(form->BConfigArq);
   Type(form->EditNome, QStringLiteral("Rádio"));
   Type(form->EditUsuario, QStringLiteral("radio"));
@@ -350,7 +347,7 @@ TEST_F(SettingsPanelFlowTest, SavingStopsAtAPendingRowThatTheEditorRefuses) {
 }
 
 TEST_F(SettingsPanelFlowTest, TheLanguageListHoldsTheSystemsNamesWithTheLocaleIds) {
-  ListLanguagesAndDevices();
+  ListLanguages();
   TStrings& entries = *form->CBIdiomas->Properties()->Items();
   ASSERT_EQ(entries.Count(), 2);
   EXPECT_EQ(entries.Objects(0), 1046);

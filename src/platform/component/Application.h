@@ -3,6 +3,7 @@
 // exception event that every exception escaping an event handler reaches
 // (silent aborts excepted).
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "platform/component/Component.h"
@@ -27,11 +28,22 @@ class TApplication : public TComponent {
   UnicodeString Title() const { return title_; }
   void SetTitle(const UnicodeString& title);
 
-  // Creates a form owned by the application; the first one becomes the main form.
+  // Creates a form owned by the application; the first one becomes the main
+  // form. The reference names the form already while its constructor (and so
+  // its creation event) runs, so handlers reached from there can use it; a
+  // constructor that fails leaves it null.
   template <class Form>
   void CreateForm(Form** reference) {
-    auto* form = new Form(this);
+    void* memory = ::operator new(sizeof(Form));
+    Form* form = static_cast<Form*>(memory);
     if (reference != nullptr) *reference = form;
+    try {
+      new (memory) Form(this);
+    } catch (...) {
+      if (reference != nullptr) *reference = nullptr;
+      ::operator delete(memory);
+      throw;
+    }
     if (mainForm_ == nullptr) mainForm_ = form;
   }
   TCustomForm* MainForm() const { return mainForm_; }

@@ -18,11 +18,23 @@ class ScrollTextWidget : public QWidget {
     });
   }
 
+  // The text moves while scrolling is on and someone can see it; a hidden
+  // text keeps its place and costs nothing.
+  void SetScrolling(bool scrolling) {
+    scrolling_ = scrolling;
+    Sync();
+  }
+  bool Scrolling() const { return scrolling_; }
+  bool Moving() const { return timer_.isActive(); }
+
   QStringList lines;
   int step_ = 0;
   QTimer timer_;
 
  protected:
+  void showEvent(QShowEvent*) override { Sync(); }
+  void hideEvent(QHideEvent*) override { Sync(); }
+
   // The block's top goes from the bottom edge to one block height above the top edge.
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -35,6 +47,16 @@ class ScrollTextWidget : public QWidget {
       painter.drawText(QRect(0, top + static_cast<int>(i) * lineHeight, width(), lineHeight), Qt::AlignHCenter,
                        lines[i]);
   }
+
+ private:
+  void Sync() {
+    if (scrolling_ && isVisible())
+      timer_.start();
+    else
+      timer_.stop();
+  }
+
+  bool scrolling_ = false;
 };
 
 ScrollTextWidget* WidgetOf(const TLMDScrollText* text) { return static_cast<ScrollTextWidget*>(text->Widget()); }
@@ -57,15 +79,13 @@ TLMDScrollText::TLMDScrollText(TComponent* owner)
 
 TLMDScrollText::~TLMDScrollText() = default;
 
-bool TLMDScrollText::Scroll() const { return Widget() != nullptr && WidgetOf(this)->timer_.isActive(); }
+bool TLMDScrollText::Scroll() const { return Widget() != nullptr && WidgetOf(this)->Scrolling(); }
 
 void TLMDScrollText::SetScroll(bool scroll) {
-  if (Widget() == nullptr) return;
-  if (scroll)
-    WidgetOf(this)->timer_.start();
-  else
-    WidgetOf(this)->timer_.stop();
+  if (Widget() != nullptr) WidgetOf(this)->SetScrolling(scroll);
 }
+
+bool TLMDScrollText::Moving() const { return Widget() != nullptr && WidgetOf(this)->Moving(); }
 
 int TLMDScrollText::Step() const { return Widget() != nullptr ? WidgetOf(this)->step_ : 0; }
 

@@ -19,9 +19,12 @@ class TLMDScrollText : public TGraphicControl {
   ~TLMDScrollText() override;
 
   TStrings* Lines() const { return lines_.get(); }
-  // Starts (true) and stops (false) the movement; a stopped text keeps its place.
+  // Starts (true) and stops (false) the movement; a stopped text keeps its
+  // place. While the text is not on screen it does not move either.
   bool Scroll() const;
   void SetScroll(bool scroll);
+  // Whether the text is moving now: scrolling and on screen.
+  bool Moving() const;
   // The step of the current pass, 0 to kStepsPerPass - 1.
   int Step() const;
 

@@ -44,6 +44,40 @@ class TLoggedComponent : public TComponent {
   QStringList* log_;
 };
 
+// A form that notes, while its constructor runs, what the program's reference to it holds.
+class TfrmReferenced : public TfrmTeste {
+ public:
+  static inline TfrmReferenced* instance = nullptr;
+  static inline bool fail = false;
+
+  explicit TfrmReferenced(TComponent* owner) : TfrmTeste(owner), seenWhileCreated(instance) {
+    if (fail) throw Exception(QStringLiteral("creation failed"));
+  }
+
+  TfrmReferenced* seenWhileCreated;
+};
+
+TEST(Application, CreateFormNamesTheFormWhileItsConstructorRuns) {
+  TApplication application;
+  TfrmReferenced::fail = false;
+  application.CreateForm(&TfrmReferenced::instance);
+  ASSERT_NE(TfrmReferenced::instance, nullptr);
+  EXPECT_EQ(TfrmReferenced::instance->seenWhileCreated, TfrmReferenced::instance);
+  EXPECT_EQ(application.MainForm(), TfrmReferenced::instance);
+  EXPECT_EQ(application.ComponentCount(), 1);
+}
+
+TEST(Application, CreateFormWhoseConstructorFailsLeavesNoReferenceAndNoForm) {
+  TApplication application;
+  TfrmReferenced::fail = true;
+  TfrmReferenced::instance = nullptr;
+  EXPECT_THROW(application.CreateForm(&TfrmReferenced::instance), Exception);
+  TfrmReferenced::fail = false;
+  EXPECT_EQ(TfrmReferenced::instance, nullptr);
+  EXPECT_EQ(application.MainForm(), nullptr);
+  EXPECT_EQ(application.ComponentCount(), 0);
+}
+
 TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
   QStringList freed;
   auto owner = std::make_unique<TComponent>(nullptr);

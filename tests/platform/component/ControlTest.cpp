@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 #include "platform/component/CheckListBox.h"
 #include "platform/component/ComboBox.h"
@@ -256,24 +257,61 @@ TEST_F(ControlTest, AScrollBoxScrollsOverItsControls) {
   EXPECT_EQ(static_cast<QScrollArea*>(box->Widget())->verticalScrollBar()->singleStep(), 5);
 }
 
-TEST_F(ControlTest, AScrollTextMovesOnlyWhileScrolling) {
-  auto* text = Make<TLMDScrollText>("Scroll");
-  text->Lines()->SetText("Vistacast\nVersão 1.0");
-  EXPECT_FALSE(text->Scroll());
-  text->SetScroll(true);
+// Runs the event loop for `ms` milliseconds.
+void Pass(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Runs the event loop until the text has moved two steps on (or a generous bound).
+bool MovesOn(const TLMDScrollText& text) {
+  const int from = text.Step();
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (text->Step() >= 2) loop.quit();
+    if (text.Step() >= from + 2) loop.quit();
   });
   poll.start(1);
   QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // ends a hang, not a speed check
   loop.exec();
-  text->SetScroll(false);
-  const int stoppedAt = text->Step();
-  QTimer::singleShot(3 * TLMDScrollText::kStepMilliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-  EXPECT_EQ(text->Step(), stoppedAt);
+  return text.Step() >= from + 2;
+}
+
+// The text moves while scrolling is on and it is on screen; otherwise it keeps its place.
+TEST_F(ControlTest, AScrollTextMovesOnlyWhileScrollingAndShown) {
+  auto* panel = Make<TPanel>("PSobre");
+  auto* text = Make<TLMDScrollText>("Scroll", panel);
+  text->Lines()->SetText("Vistacast\nVersão 1.0");
+  form.Show();
+  EXPECT_FALSE(text->Scroll());
+  EXPECT_FALSE(text->Moving());
+
+  text->SetScroll(true);
+  EXPECT_TRUE(text->Moving());
+  EXPECT_TRUE(MovesOn(*text));
+
+  const struct {
+    const char* what;
+    std::function<void()> stop;
+    std::function<void()> undo;
+    bool scrollAfter;
+  } stops[] = {
+      {"scrolling off", [&] { text->SetScroll(false); }, [&] { text->SetScroll(true); }, false},
+      {"its panel hidden", [&] { panel->Hide(); }, [&] { panel->Show(); }, true},
+      {"its window hidden", [&] { form.Hide(); }, [&] { form.Show(); }, true},
+  };
+  for (const auto& stop : stops) {
+    stop.stop();
+    EXPECT_EQ(text->Scroll(), stop.scrollAfter) << stop.what;
+    EXPECT_FALSE(text->Moving()) << stop.what;
+    const int stoppedAt = text->Step();
+    Pass(3 * TLMDScrollText::kStepMilliseconds);
+    EXPECT_EQ(text->Step(), stoppedAt) << stop.what;
+    stop.undo();
+    EXPECT_TRUE(text->Moving()) << stop.what;
+    EXPECT_TRUE(MovesOn(*text)) << stop.what;
+  }
 }
 
 TEST_F(ControlTest, ControlsFreedInAnyOrderLeaveNoDanglingParent) {

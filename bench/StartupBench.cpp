@@ -1,0 +1,288 @@
+// What a start of the program costs, on a virtual X server of its own: the
+// time from exec to the first mapped window (a first start in a fresh program
+// folder and home, and a later start with the settings and caches that the
+// first one left), and once the window stands, the CPU and memory of the
+// whole process tree while it idles.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// How long the window stands before the idle figures are taken, and over how long.
+constexpr auto kSettle = std::chrono::seconds(5);
+constexpr auto kIdleWindow = std::chrono::seconds(10);
+constexpr auto kMapDeadline = std::chrono::seconds(30);
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            posix_spawn_file_actions_t* actions = nullptr) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0)
+    throw std::runtime_error("cannot start " + args[0]);
+  return pid;
+}
+
+// Ends a process: SIGTERM, then SIGKILL when it has not gone after a while.
+void End(pid_t pid) {
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// An X server of our own; it does not reset when its last client goes.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_ = Spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"},
+        {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")}, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb gave no display");
+    name_ = ":" + number;
+  }
+  ~VirtualDisplay() { End(pid_); }
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+};
+
+VirtualDisplay* display = nullptr;
+
+// Watches the screen's top-level windows for the first one mapped.
+class MapWatch {
+ public:
+  MapWatch() {
+    connection_ = xcb_connect(display->Name().c_str(), nullptr);
+    if (xcb_connection_has_error(connection_)) throw std::runtime_error("cannot connect to " + display->Name());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, root, XCB_CW_EVENT_MASK, &mask));
+  }
+  ~MapWatch() { xcb_disconnect(connection_); }
+
+  // True when a window is mapped before the deadline.
+  bool WaitForMap(Clock::time_point deadline) {
+    const int fd = xcb_get_file_descriptor(connection_);
+    while (Clock::now() < deadline) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        std::free(event);
+        if (mapped) return true;
+      }
+      fd_set set;
+      FD_ZERO(&set);
+      FD_SET(fd, &set);
+      timeval wait{0, 10000};
+      select(fd + 1, &set, nullptr, nullptr, &wait);
+    }
+    return false;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+};
+
+// The executable measured: this build's, or another build's named by
+// VISTACAST_PROGRAM (its language file beside it), to compare the two.
+fs::path ProgramToMeasure() {
+  const char* other = std::getenv("VISTACAST_PROGRAM");
+  return other != nullptr && *other != '\0' ? fs::path(other) : fs::path(VC_PROGRAM);
+}
+
+// A program folder with the executable and its language file, and a home.
+struct Installation {
+  Installation() {
+    char folderTemplate[] = "/tmp/vistacast-bench-XXXXXX";
+    root = mkdtemp(folderTemplate);
+    fs::create_directories(root / "program");
+    fs::create_directories(root / "home");
+    const fs::path program = ProgramToMeasure();
+    fs::copy_file(program, root / "program" / "vistacast");
+    fs::copy_file(fs::path(program).replace_extension(".lcf"), root / "program" / "vistacast.lcf");
+  }
+  ~Installation() { fs::remove_all(root); }
+
+  fs::path root;
+};
+
+pid_t StartProgram(const Installation& installation) {
+  const fs::path home = installation.root / "home";
+  return Spawn({(installation.root / "program" / "vistacast").string()},
+               {"DISPLAY=" + display->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
+                "XDG_CACHE_HOME=" + (home / ".cache").string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+                "PATH=/usr/bin:/bin"});
+}
+
+// The process and everything it started, by /proc.
+std::set<pid_t> ProcessTree(pid_t root) {
+  std::map<pid_t, pid_t> parents;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string state;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    parents[std::stoi(name)] = parent;
+  }
+  std::set<pid_t> tree{root};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [pid, parent] : parents)
+      if (tree.count(parent) && tree.insert(pid).second) grew = true;
+  }
+  return tree;
+}
+
+// CPU seconds (user and system) that the tree has used so far.
+double TreeCpuSeconds(const std::set<pid_t>& tree) {
+  double ticks = 0;
+  for (pid_t pid : tree) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 13; ++i) rest >> field;  // state to cmajflt
+    unsigned long long user = 0, system = 0;
+    rest >> user >> system;
+    ticks += static_cast<double>(user + system);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// One figure in kB of a /proc file of key-value lines ("Rss:", "VmRSS:", ...).
+double KibOf(pid_t pid, const char* file, const std::string& key) {
+  std::ifstream lines("/proc/" + std::to_string(pid) + "/" + file);
+  std::string word;
+  while (lines >> word) {
+    if (word != key) continue;
+    double value = 0;
+    lines >> value;
+    return value;
+  }
+  return 0;
+}
+
+// Memory of the tree in MiB, each process's proportional share (shared pages count once).
+double TreeMemoryMiB(const std::set<pid_t>& tree) {
+  double kib = 0;
+  for (pid_t pid : tree) kib += KibOf(pid, "smaps_rollup", "Pss:");
+  return kib / 1024.0;
+}
+
+// Seconds from exec to the first mapped window; the program is left running in `pid`.
+double TimeToFirstWindow(const Installation& installation, pid_t& pid) {
+  MapWatch watch;
+  const auto start = Clock::now();
+  pid = StartProgram(installation);
+  if (!watch.WaitForMap(start + kMapDeadline)) {
+    End(pid);
+    throw std::runtime_error("no window was mapped");
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void FirstStartToWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    Installation installation;
+    pid_t pid = 0;
+    state.SetIterationTime(TimeToFirstWindow(installation, pid));
+    End(pid);
+  }
+}
+
+void LaterStartToWindow(benchmark::State& state) {
+  Installation installation;
+  pid_t pid = 0;
+  TimeToFirstWindow(installation, pid);
+  End(pid);
+  for (auto _ : state) {
+    state.SetIterationTime(TimeToFirstWindow(installation, pid));
+    End(pid);
+  }
+}
+
+// CPU (percent of one core) and memory of the process tree while the window stands idle.
+void IdleTree(benchmark::State& state) {
+  for (auto _ : state) {
+    Installation installation;
+    pid_t pid = 0;
+    TimeToFirstWindow(installation, pid);
+    std::this_thread::sleep_for(kSettle);
+    const std::set<pid_t> before = ProcessTree(pid);
+    const double cpuBefore = TreeCpuSeconds(before);
+    const auto from = Clock::now();
+    std::this_thread::sleep_for(kIdleWindow);
+    const std::set<pid_t> tree = ProcessTree(pid);
+    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    state.SetIterationTime(seconds);
+    state.counters["cpu_percent"] = 100.0 * (TreeCpuSeconds(tree) - cpuBefore) / seconds;
+    state.counters["tree_pss_MiB"] = TreeMemoryMiB(tree);
+    state.counters["main_rss_MiB"] = KibOf(pid, "status", "VmRSS:") / 1024.0;
+    state.counters["processes"] = static_cast<double>(tree.size());
+    End(pid);
+  }
+}
+
+BENCHMARK(FirstStartToWindow)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaterStartToWindow)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleTree)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  VirtualDisplay virtualDisplay;
+  display = &virtualDisplay;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  display = nullptr;
+  return 0;
+}

@@ -1,0 +1,121 @@
+// The main window's start-up sequence in the real window: what a first start
+// and a start from stored settings leave behind, and a failing step.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "console/TfrmPrincipal.h"
+#include "platform/shell/ShellNotifyIcon.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempFolder.h"
+
+namespace vc::test {
+namespace {
+
+using namespace vc::platform;
+using vc::console::TfrmPrincipal;
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (form != nullptr) Free(form);
+  }
+  void WriteSettings(const QByteArray& text) {
+    QFile file(folder.file("Vistacast.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+  }
+  void Start() {
+    Application->Initialize();
+    form = new TfrmPrincipal(nullptr);
+  }
+  QByteArray SettingsText() const {
+    QFile file(folder.file("Vistacast.ini"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QByteArray ErrorLogText() const {
+    QFile file(folder.file("Erros.log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static QStringList Entries(const TcxComboBox& box) {
+    QStringList entries;
+    for (int i = 0; i < box.Properties()->Items()->Count(); ++i) entries << box.Properties()->Items()->Strings(i);
+    return entries;
+  }
+
+  TempProgramFolder folder;
+  MessageBoxRecorder boxes;
+  TfrmPrincipal* form = nullptr;
+};
+
+TEST_F(StartupTest, FirstStartWritesTheDefaultFileAndEndsWithTheTrayIconAndTheTunerTimer) {
+  Start();
+  EXPECT_TRUE(SettingsText().contains("[Config]"));
+  EXPECT_TRUE(form->FSettingsLoaded);
+  EXPECT_FALSE(form->FBroadcasting);
+  EXPECT_FALSE(form->FInfoVisible);
+  EXPECT_TRUE(form->DoubleBuffered());
+  EXPECT_TRUE(form->cdsArquivos->Active());
+  EXPECT_NE(NotificationAreaIcon(form, 1), nullptr);
+  EXPECT_TRUE(form->TimerAtualizaInformacao->Enabled());
+  EXPECT_FALSE(form->Visible()) << "the window is shown by the program entry, not by its creation";
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_FALSE(QFile::exists(folder.file("Erros.log")));
+}
+
+TEST_F(StartupTest, DeviceListsBeginWithTheirFixedEntries) {
+  Start();
+  EXPECT_EQ(Entries(*form->ComboBoxVideoDevice).mid(0, 2), (QStringList{"Em branco", "Captura de tela"}));
+  EXPECT_EQ(Entries(*form->ComboBoxAudioDevice).mid(0, 1), QStringList{"Em branco"});
+}
+
+// A stored 0 leaves the switch off; any other value turns it on and leaves 1.
+TEST_F(StartupTest, MonitorAndPreviewStartInTheirStoredStates) {
+  const struct {
+    int stored;
+    bool on;
+  } cases[] = {{0, false}, {1, true}, {2, true}, {-1, true}};
+  for (const auto& c : cases) {
+    WriteSettings(QStringLiteral("[Config]\r\niSomAtivo=%1\r\niVideoAtivo=%1\r\nsTipoEntradaDados=A\r\n"
+                                 "[Fonte]\r\niNoArquivos=-1\r\n")
+                      .arg(c.stored)
+                      .toLatin1());
+    Start();
+    EXPECT_EQ(form->iSomAtivo, c.on ? 1 : 0) << c.stored;
+    EXPECT_EQ(form->iVideoAtivo, c.on ? 1 : 0) << c.stored;
+    EXPECT_EQ(form->BSomAtivo->Visible(), c.on) << c.stored;
+    EXPECT_EQ(form->BSomDesativo->Visible(), !c.on) << c.stored;
+    EXPECT_EQ(form->BVideoAtivado->Visible(), c.on) << c.stored;
+    EXPECT_EQ(form->BVideoDesativado->Visible(), !c.on) << c.stored;
+    EXPECT_EQ(form->PDisplayVideo->Visible(), c.on) << c.stored;
+    EXPECT_EQ(form->SaidaSom->InputPin().Source(), c.on ? &form->PlayerVideoArquivo->AudioOutputPin() : nullptr)
+        << c.stored;
+    EXPECT_EQ(form->DisplayVideo->InputPin().IsLinked(), c.on) << c.stored;
+    Free(form);
+    form = nullptr;
+    EXPECT_TRUE(SettingsText().contains(QStringLiteral("iSomAtivo=%1\r\n").arg(c.on ? 1 : 0).toLatin1())) << c.stored;
+  }
+}
+
+// A settings file that cannot be written fails the first settings load: the
+// failure is logged, nothing is shown, the steps after it do not run and the
+// window is made all the same.
+TEST_F(StartupTest, AFailingStepEndsTheSequenceThereAndIsLogged) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Vistacast.ini"));
+  Start();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(boxes.boxes.empty());
+  const QByteArray log = ErrorLogText();
+  EXPECT_TRUE(log.contains("Tipo de Erro...........: EIniFileException\r\n")) << log.toStdString();
+  EXPECT_TRUE(form->cdsArquivos->Active()) << "the step before the failing one ran";
+  EXPECT_TRUE(Entries(*form->ComboBoxVideoDevice).isEmpty());
+  EXPECT_EQ(NotificationAreaIcon(form, 1), nullptr);
+  EXPECT_FALSE(form->TimerAtualizaInformacao->Enabled());
+  form->Show();
+  EXPECT_TRUE(form->Visible());
+  QDir(folder.path()).rmdir("Vistacast.ini");
+}
+
+}  // namespace
+}  // namespace vc::test
