@@ -5,10 +5,12 @@
 #include <gst/video/video.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/encoder/EOleException.h"
 #include "platform/encoder/GstElements.h"
 #include "platform/gst/GstRuntime.h"
+#include "platform/media/PictureStamps.h"
 
 namespace vc::platform {
 namespace {
@@ -155,11 +157,12 @@ bool FileGroupPlayer::playFile(const std::string& uri) {
 
 GstElement* FileGroupPlayer::openFile(const std::string& uri) {
   for (std::optional<Feed>* feed : {&video_, &audio_})
-    if (*feed) (*feed)->inFile = false;
+    if (*feed) (*feed)->inFile = (*feed)->placed = false;
   GstElement* pipeline = gst_pipeline_new(nullptr);
   GstElement* decoder = MakeElement("uridecodebin");
   g_object_set(decoder, "uri", uri.c_str(), nullptr);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(OnPadAdded), this);
+  g_signal_connect(decoder, "deep-element-added", G_CALLBACK(OnElementAdded), nullptr);
   gst_bin_add(GST_BIN(pipeline), decoder);
   return pipeline;
 }
@@ -184,6 +187,17 @@ void FileGroupPlayer::reportFailure(const std::string& text) {
     if (halting_) return;
   }
   listener_.failed("A file of the list cannot be played: " + text);
+}
+
+// Pictures whose stamps are out of line are laid in line right at the
+// decoder, before anything goes by them.
+void FileGroupPlayer::OnElementAdded(GstBin*, GstBin*, GstElement* element) {
+  const char* klass = gst_element_get_metadata(element, GST_ELEMENT_METADATA_KLASS);
+  if (!klass || !std::strstr(klass, "Decoder") || !std::strstr(klass, "Video")) return;
+  if (GstPad* pad = gst_element_get_static_pad(element, "src")) {
+    RepairPictureStamps(pad);
+    gst_object_unref(pad);
+  }
 }
 
 // Runs on a streaming thread of the file's pipeline, before any of its media flows.
@@ -245,8 +259,11 @@ GstFlowReturn FileGroupPlayer::take(Feed& feed, Feed* other, GstElement* sink) {
       gst_segment_to_running_time(gst_sample_get_segment(sample), GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
   gst_sample_unref(sample);
   GstClockTime start = GST_CLOCK_TIME_IS_VALID(stamp) ? fileStart_ + stamp : feed.position;
-  // Sound stays gapless to the sample: only a true gap moves it.
-  if (&feed == &*audio_ && start < feed.position + kTolerance) start = feed.position;
+  // Decoders give their sound without holes, while the stamps of some files
+  // are not to be trusted (MP3 of variable rate in AVI): within a file the
+  // sound is laid end to end, from where its stamp puts its first sample.
+  if (&feed == &*audio_ && (feed.placed || start < feed.position + kTolerance)) start = feed.position;
+  feed.placed = true;
   if (&feed == &*video_) {
     if (feed.lastPicture) gst_buffer_unref(feed.lastPicture);
     feed.lastPicture = gst_buffer_ref(buffer);

@@ -48,6 +48,7 @@ class FileGroupPlayer {
     GstCaps* caps = nullptr;
     GstClockTime position = 0;  // stream time up to which it has media
     bool inFile = false;        // the current file has media of this kind
+    bool placed = false;        // the current file's first buffer has gone
     GstBuffer* lastPicture = nullptr;
   };
 
@@ -59,6 +60,7 @@ class FileGroupPlayer {
   // Plays one file through; false when the playing must stop.
   bool playFile(const std::string& uri);
   GstElement* openFile(const std::string& uri);
+  static void OnElementAdded(GstBin* decoder, GstBin* bin, GstElement* element);
   static void OnPadAdded(GstElement* decoder, GstPad* pad, FileGroupPlayer* self);
   GstElement* branchFor(const std::string& media);
   GstElement* makeSink(Feed& feed, GCallback onSample);

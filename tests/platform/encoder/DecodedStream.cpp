@@ -128,15 +128,18 @@ DecodedStream DecodeAsf(const std::string& path) {
   return std::move(collected.stream);
 }
 
-void MakeToneFile(const std::string& path, int frames, int frequency, Colour colour) {
+void MakeToneFile(const std::string& path, int frames, std::optional<int> frequency, std::optional<Colour> colour) {
   constexpr int kRate = 44100, kFrameRate = 15;
   std::string count = std::to_string(frames);
-  GstElement* pipeline = Launch(
-      "videotestsrc num-buffers=" + count + " pattern=" + std::to_string(static_cast<int>(colour)) +
-      " ! video/x-raw,width=320,height=240,framerate=" + std::to_string(kFrameRate) +
-      "/1 ! theoraenc ! matroskamux name=m ! filesink location=\"" + path + "\" audiotestsrc num-buffers=" + count +
-      " samplesperbuffer=" + std::to_string(kRate / kFrameRate) + " freq=" + std::to_string(frequency) +
-      " volume=0.5 ! audio/x-raw,format=S16LE,channels=1,rate=" + std::to_string(kRate) + " ! m.");
+  std::string description = "matroskamux name=m ! filesink location=\"" + path + "\"";
+  if (colour)
+    description += " videotestsrc num-buffers=" + count + " pattern=" + std::to_string(static_cast<int>(*colour)) +
+                   " ! video/x-raw,width=320,height=240,framerate=" + std::to_string(kFrameRate) + "/1 ! theoraenc ! m.";
+  if (frequency)
+    description += " audiotestsrc num-buffers=" + count + " samplesperbuffer=" + std::to_string(kRate / kFrameRate) +
+                   " freq=" + std::to_string(*frequency) + " volume=0.5 ! audio/x-raw,format=S16LE,channels=1,rate=" +
+                   std::to_string(kRate) + " ! m.";
+  GstElement* pipeline = Launch(description);
   std::string failure = RunPipelineToEnd(pipeline);
   gst_object_unref(pipeline);
   if (!failure.empty()) throw std::runtime_error("cannot make " + path + ": " + failure);
@@ -167,6 +170,7 @@ std::vector<Run> ColourRuns(const DecodedStream& stream, const std::vector<Colou
   // Mean chroma of each solid pattern colour after conversion to I420.
   auto chroma = [](Colour colour) -> std::pair<int, int> {
     switch (colour) {
+      case Colour::Black: return {128, 128};
       case Colour::Red: return {90, 240};
       case Colour::Green: return {54, 34};
       case Colour::Blue: return {240, 110};

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,13 @@ struct DecodedStream {
 DecodedStream DecodeAsf(const std::string& path);
 
 // The solid colours of the test pattern generator, by its pattern number.
-enum class Colour { Red = 4, Green = 5, Blue = 6 };
+enum class Colour { Black = 2, Red = 4, Green = 5, Blue = 6 };
 
 // Writes a Matroska file (Theora pictures of one solid colour, raw PCM sound
 // of one sine tone at half scale) whose picture and sound both last exactly
-// `frames` frames at 15 per second.
-void MakeToneFile(const std::string& path, int frames, int frequency, Colour colour);
+// `frames` frames at 15 per second; without a frequency or a colour the file
+// holds no sound or no pictures.
+void MakeToneFile(const std::string& path, int frames, std::optional<int> frequency, std::optional<Colour> colour);
 
 // A stretch of the stream in which one tone sounds, or one colour shows.
 struct Run {

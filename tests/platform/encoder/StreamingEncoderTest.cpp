@@ -107,12 +107,13 @@ TEST_F(StreamingEncoderTest, StreamsAFileListThatRollsOverAndStartsAgainAfterThe
   EXPECT_EQ(encoder->ErrorDescription(), "");
 }
 
-// The start of each file's run in a stream that plays `files` files in turn
-// and then the first again: runs[k] is where file k % files starts.
-std::vector<double> FileStarts(const std::vector<test::Run>& runs, int files) {
+// The start of each file in a stream that plays files in turn, the first
+// again after the last, where file k shows as runs of `order[k]`: starts[k]
+// is where file k % order.size() starts.
+std::vector<double> FileStarts(const std::vector<test::Run>& runs, const std::vector<int>& order) {
   std::vector<double> starts;
   for (const test::Run& run : runs)
-    if (run.what == static_cast<int>(starts.size()) % files) starts.push_back(run.start);
+    if (run.what == order[starts.size() % order.size()]) starts.push_back(run.start);
   return starts;
 }
 
@@ -136,8 +137,8 @@ TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPic
   double silence = test::LongestInnerSilence(stream);
   RecordProperty("longest_silence_ms", std::to_string(silence * 1000));
   EXPECT_LT(silence, 0.020);
-  std::vector<double> sound = FileStarts(test::ToneRuns(stream, tones), 3);
-  std::vector<double> pictures = FileStarts(test::ColourRuns(stream, colours), 3);
+  std::vector<double> sound = FileStarts(test::ToneRuns(stream, tones), {0, 1, 2});
+  std::vector<double> pictures = FileStarts(test::ColourRuns(stream, colours), {0, 1, 2});
   ASSERT_GE(sound.size(), 4u);
   ASSERT_GE(pictures.size(), 4u);
   for (std::size_t file = 0; file < 3; ++file) {
@@ -151,6 +152,34 @@ TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPic
   }
   EXPECT_NEAR(sound[3] - sound[0], 3 * kFileSeconds, 0.050);
   EXPECT_NEAR(pictures[3] - pictures[0], 3 * kFileSeconds, 0.050);
+}
+
+TEST_F(StreamingEncoderTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBlackForItsLength) {
+  constexpr int kFrames = 18;
+  constexpr double kFileSeconds = kFrames / 15.0;
+  const std::vector<std::string> files{dir() + "/both.mkv", dir() + "/pictures.mkv", dir() + "/sound.mkv"};
+  test::MakeToneFile(files[0], kFrames, 1200, test::Colour::Blue);
+  test::MakeToneFile(files[1], kFrames, std::nullopt, test::Colour::Red);
+  test::MakeToneFile(files[2], kFrames, 600, std::nullopt);
+  TestPushServer server;
+  auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
+  EXPECT_EQ(encoder->RunState(), kEncoderRunning);
+  test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
+  ASSERT_EQ(stream.error, "");
+
+  constexpr int kSilent = -1;
+  std::vector<double> sound = FileStarts(test::ToneRuns(stream, {1200, 600}), {0, kSilent, 1});
+  std::vector<double> pictures = FileStarts(
+      test::ColourRuns(stream, {test::Colour::Blue, test::Colour::Red, test::Colour::Black}), {0, 1, 2});
+  ASSERT_GE(sound.size(), 4u);
+  ASSERT_GE(pictures.size(), 4u);
+  for (std::size_t file = 0; file < 3; ++file) {
+    SCOPED_TRACE("file " + std::to_string(file));
+    EXPECT_NEAR(sound[file + 1] - sound[file], kFileSeconds, 0.020);
+    EXPECT_NEAR(pictures[file + 1] - pictures[file], kFileSeconds, 0.020);
+    EXPECT_NEAR(sound[file + 1], pictures[file + 1], 1 / 15.0);
+  }
 }
 
 TEST_F(StreamingEncoderTest, AListWhoseGroupsDoNotRollOverEndsAfterTheFirstFile) {
