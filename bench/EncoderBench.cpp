@@ -49,6 +49,16 @@ class BenchSources : public CaptureHardware {
   GstElement* MakeVideoSource(const UnicodeString&) const override { return Bin(VideoSourceText(seconds_)); }
   GstElement* MakeAudioSource(const UnicodeString&) const override { return Bin(AudioSourceText(seconds_)); }
   GstElement* MakeSharedAudioSource(const UnicodeString&) const override { return nullptr; }
+  // Sources only: nothing listed, no inputs, no tuner.
+  QStringList VideoDeviceNames() const override { return {}; }
+  QStringList AudioDeviceNames() const override { return {}; }
+  std::unique_ptr<CaptureInputs> OpenVideoInputs(const UnicodeString&) const override {
+    return std::make_unique<NoCaptureInputs>();
+  }
+  std::unique_ptr<CaptureInputs> OpenAudioInputs(const UnicodeString&) const override {
+    return std::make_unique<NoCaptureInputs>();
+  }
+  std::unique_ptr<CaptureTuner> OpenTuner(const UnicodeString&) const override { return nullptr; }
 
  private:
   static GstElement* Bin(const std::string& text) {

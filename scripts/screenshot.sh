@@ -43,3 +43,7 @@ QT_QPA_PLATFORM=offscreen ./build/tools/language-screenshots/language_screenshot
     *-1033.png) cp "$shot" docs/main-window-en.png && echo docs/main-window-en.png ;;
   esac
 done
+
+# The settings panel's device groups after a load: the sound server's capture
+# device beside a stand-in TV card.
+QT_QPA_PLATFORM=offscreen ./build/tools/devices-screenshot/devices_screenshot docs/devices-group.png

@@ -4,16 +4,19 @@
 #include "console/FileConfigDocument.h"
 #include "console/ScreenConfigDocument.h"
 #include "platform/component/Label.h"
+#include "platform/media/TVLDSTVTuner.h"
 #include "platform/table/DataSet.h"
 #include "platform/table/Field.h"
 
 namespace vc::console {
 
 EncoderDocumentSources::EncoderDocumentSources(const TSettingsFields& fields, const platform::TLabel& blankDevice,
-                                               platform::TDataSet& files, const platform::TField& path)
-    : fields_(fields), blankDevice_(blankDevice), files_(files), path_(path) {}
+                                               platform::TDataSet& files, const platform::TField& path,
+                                               platform::TVLDSTVTuner& tuner)
+    : fields_(fields), blankDevice_(blankDevice), files_(files), path_(path), tuner_(tuner) {}
 
 UnicodeString EncoderDocumentSources::BlankDeviceCaption() const { return blankDevice_.Caption(); }
+bool EncoderDocumentSources::HasTVTuner() { return tuner_.IsPresent(); }
 void EncoderDocumentSources::First() { files_.First(); }
 void EncoderDocumentSources::Next() { files_.Next(); }
 bool EncoderDocumentSources::Eof() const { return files_.Eof(); }

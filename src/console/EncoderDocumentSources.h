@@ -13,6 +13,7 @@ namespace vc::platform {
 class TDataSet;
 class TField;
 class TLabel;
+class TVLDSTVTuner;
 }  // namespace vc::platform
 
 namespace vc::console {
@@ -23,7 +24,7 @@ class EncoderDocumentSources : public StationFields,
                                public FileListWalk {
  public:
   EncoderDocumentSources(const TSettingsFields& fields, const platform::TLabel& blankDevice, platform::TDataSet& files,
-                         const platform::TField& path);
+                         const platform::TField& path, platform::TVLDSTVTuner& tuner);
 
   UnicodeString StationName() const override { return fields_.sNome; }
   UnicodeString UserName() const override { return fields_.sUsuario; }
@@ -32,8 +33,8 @@ class EncoderDocumentSources : public StationFields,
   std::int32_t TunerChannel() const override { return fields_.iCanal; }
   std::int32_t TunerInputType() const override { return fields_.iTipoEntrada; }
   UnicodeString BlankDeviceCaption() const override;
-  // The capture component cannot ask its devices for a tuner yet: none is named.
-  bool HasTVTuner() override { return false; }
+  // Asks the capture component, which opens its devices when closed.
+  bool HasTVTuner() override;
   void First() override;
   void Next() override;
   bool Eof() const override;
@@ -44,6 +45,7 @@ class EncoderDocumentSources : public StationFields,
   const platform::TLabel& blankDevice_;
   platform::TDataSet& files_;
   const platform::TField& path_;
+  platform::TVLDSTVTuner& tuner_;
 };
 
 // The whole document for the source kind and profile; none for a profile

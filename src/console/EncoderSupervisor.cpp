@@ -16,7 +16,8 @@ using namespace vc::platform;
 void BuildEncoderConfig(TfrmPrincipal& window) {
   TXMLDocument& xml = *window.XML;
   xml.XML()->Clear();
-  EncoderDocumentSources sources(window, *window.lblEmBranco, *window.cdsArquivos, *window.cdsArquivosEndereco);
+  EncoderDocumentSources sources(window, *window.lblEmBranco, *window.cdsArquivos, *window.cdsArquivosEndereco,
+                                 window.PlayerCapturaVideo->TVTuner());
   if (const auto text = BuildEncoderDocument(SourceKindOf(window.sTipoEntradaDados), window.FProfile, sources))
     xml.XML()->Add(FromCodePage1252(*text));
   xml.SetActive(true);

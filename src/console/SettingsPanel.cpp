@@ -1,7 +1,8 @@
 #include "console/SettingsPanel.h"
 
-#include <array>
+#include <algorithm>
 
+#include "console/DeviceSources.h"
 #include "console/DisplayPanels.h"
 #include "console/ProgramMessageBox.h"
 #include "console/Refusal.h"
@@ -17,11 +18,6 @@ using namespace vc::platform;
 const UnicodeString kFileListKind = QStringLiteral("A");
 const UnicodeString kDevicesKind = QStringLiteral("D");
 const UnicodeString kScreenKind = QStringLiteral("T");
-
-// The tuner mode options by their stored code, 1 to 4.
-std::array<TcxRadioButton*, 4> ModeOptions(const TfrmPrincipal& window) {
-  return {window.RadioButtonTV, window.RadioButtonSatelite, window.RadioButtonFM, window.RadioButtonAM};
-}
 
 // The entry of that name, letter case ignored; none when the list lacks it.
 void SelectDevice(TcxComboBox& box, const UnicodeString& name) {
@@ -44,8 +40,9 @@ void TickSavedInput(TcxCheckListBox& inputs, const UnicodeString& name) {
 void ShowSavedInputsAndTuner(TfrmPrincipal& window) {
   TickSavedInput(*window.CheckListBoxVideoSource, window.sVideoSource);
   TickSavedInput(*window.CheckListBoxAudioSource, window.sAudioSource);
-  const auto modes = ModeOptions(window);
-  if (window.iModo >= 1 && window.iModo <= static_cast<int>(modes.size())) modes[window.iModo - 1]->SetChecked(true);
+  // Any other code leaves the mode options as they are.
+  for (const TunerModeRadio& mode : kTunerModeRadios)
+    if (mode.code == window.iModo) (window.*mode.radio)->SetChecked(true);
   window.RadioGroupInputType->SetItemIndex(window.iTipoEntrada);
   window.EditCanal->SetValue(window.iCanal);
 }
@@ -68,30 +65,33 @@ UnicodeString ChosenKind(const TfrmPrincipal& window) {
   return window.ComboBoxVideoDevice->Text() == window.lblCapturaTela->Caption() ? kScreenKind : kDevicesKind;
 }
 
-// The first ticked item; the field stays as it was when none is ticked.
-void TakeTickedInput(const TcxCheckListBox& inputs, UnicodeString& field) {
+// The first ticked of the first `inputCount` items; the field stays as it
+// was when none of them is ticked. A list shorter than the capture's inputs
+// (the devices chosen but not loaded) is scanned to its end only.
+void TakeTickedInput(const TcxCheckListBox& inputs, int inputCount, UnicodeString& field) {
   const TcxCheckListBoxItems& items = *inputs.Items();
-  for (int i = 0; i < items.Count(); ++i) {
+  const int scanned = std::min(inputCount, items.Count());
+  for (int i = 0; i < scanned; ++i) {
     if (!items.At(i)->Checked()) continue;
     field = items.At(i)->Text();
     return;
   }
 }
 
+// Unchanged when no mode option is selected.
 void StoreMode(TfrmPrincipal& window) {
-  const auto modes = ModeOptions(window);
-  for (std::size_t i = 0; i < modes.size(); ++i) {
-    if (!modes[i]->Checked()) continue;
-    window.iModo = static_cast<int>(i) + 1;
-    return;
-  }
+  for (const TunerModeRadio& mode : kTunerModeRadios)
+    if ((window.*mode.radio)->Checked()) window.iModo = mode.code;
 }
 
 void StoreInputsAndTuner(TfrmPrincipal& window) {
   window.iCanal = window.EditCanal->Value();
   window.iTipoEntrada = window.RadioGroupInputType->ItemIndex();
-  TakeTickedInput(*window.CheckListBoxVideoSource, window.sVideoSource);
-  TakeTickedInput(*window.CheckListBoxAudioSource, window.sAudioSource);
+  // Counting the inputs opens the capture when it is closed.
+  TakeTickedInput(*window.CheckListBoxVideoSource, window.PlayerCapturaVideo->VideoSources().Count(),
+                  window.sVideoSource);
+  TakeTickedInput(*window.CheckListBoxAudioSource, window.PlayerCapturaVideo->AudioSources().Count(),
+                  window.sAudioSource);
   StoreMode(window);
 }
 
@@ -121,7 +121,7 @@ void ApplySettingsToControls(TfrmPrincipal& window) {
   if (!window.RadioButtonDispositivos->Checked()) return;
   SelectDevice(*window.ComboBoxVideoDevice, window.sVideoDevice);
   SelectDevice(*window.ComboBoxAudioDevice, window.sAudioDevice);
-  window.BCarregar->Click();
+  window.BCarregarClick(&window);
   if (window.PlayerCapturaVideo->IsOpen()) ShowSavedInputsAndTuner(window);
 }
 

@@ -46,6 +46,7 @@ void TfrmPrincipal::ConnectEvents() {
   TimerIcone->SetOnTimer([this](TObject* sender) { TimerIconeTimer(sender); });
   ConnectBroadcastEvents();
   ConnectPreviewEvents();
+  ConnectDeviceEvents();
   ConnectFileListEvents();
   ConnectSettingsEvents();
   ConnectTrayEvents();

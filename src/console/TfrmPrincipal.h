@@ -114,6 +114,24 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void BVideoAtivadoClick(TObject* Sender);
   void BVideoDesativadoClick(TObject* Sender);
 
+  // The capture devices, their inputs and tuner (TfrmPrincipalDevices.cpp).
+  void BCarregarClick(TObject* Sender);
+  // The load's own step, after the devices were opened.
+  void FillTunerAndSources();
+  void CheckListBoxVideoSourceClickCheck(TObject* Sender, int AIndex, platform::TcxCheckBoxState APrevState,
+                                         platform::TcxCheckBoxState ANewState);
+  void CheckListBoxAudioSourceClickCheck(TObject* Sender, int AIndex, platform::TcxCheckBoxState APrevState,
+                                         platform::TcxCheckBoxState ANewState);
+  void RadioButtonTVClick(TObject* Sender);
+  void RadioButtonFMClick(TObject* Sender);
+  void RadioButtonSateliteClick(TObject* Sender);
+  void RadioButtonAMClick(TObject* Sender);
+  void EditCanalPropertiesChange(TObject* Sender);
+  void RadioGroupInputTypeClick(TObject* Sender);
+  void TimerAtualizaInformacaoTimer(TObject* Sender);
+  // Keeps the input lists' and the input type's handlers still while a fill runs.
+  bool FUpdatingSources = false;
+
   // The settings panel and the interface language (TfrmPrincipalSettings.cpp).
   void ApplySettingsToControls();
   void BConfigArqClick(TObject* Sender);
@@ -309,6 +327,7 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void ConnectEvents();
   void ConnectBroadcastEvents();
   void ConnectPreviewEvents();
+  void ConnectDeviceEvents();
   void ConnectFileListEvents();
   void ConnectSettingsEvents();
   void ConnectTrayEvents();

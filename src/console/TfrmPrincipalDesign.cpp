@@ -211,6 +211,7 @@ void TfrmPrincipal::CreateMessageLabels() {
 // draws into its panel.
 void TfrmPrincipal::CreateMediaComponents() {
   PlayerCapturaVideo = std::make_unique<TVLDSCapture>();
+  PlayerCapturaVideo->TVTuner().SetFormat(tvfPAL_M);
   PlayerVideoArquivo = std::make_unique<TVLDSVideoPlayer>();
   PlayerCapturaTela = std::make_unique<TVLScreenCapture>();
   SaidaSom = std::make_unique<TALAudioOut>();

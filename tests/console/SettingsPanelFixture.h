@@ -5,18 +5,25 @@
 // open-file dialog are answered by the tests.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "console/InterfaceLanguage.h"
+#include "lang/LcUnit.h"
+#include "platform/component/MessageBox.h"
 #include "platform/component/OpenDialog.h"
 
 namespace vc::test {
 
 class SettingsPanelTest : public MainWindowTest {
  protected:
+  static inline const QString kLanguageFile = QStringLiteral(VC_SHIPPED_LANGUAGE_FILE);
+
   void SetUp() override {
+    console::OverrideLanguageFilePath(kLanguageFile);
     MainWindowTest::SetUp();
     form->Show();
     form->Widget()->activateWindow();
@@ -25,7 +32,37 @@ class SettingsPanelTest : public MainWindowTest {
 
   void TearDown() override {
     vc::platform::SetOpenDialogHook(nullptr);
+    lang::LcUnitFinalization();
     MainWindowTest::TearDown();
+    console::OverrideLanguageFilePath(QString());
+  }
+
+  // As the start-up lists them: the languages of the file, the Portuguese chosen.
+  void ListLanguages() {
+    lang::LcLoadLanguage(kLanguageFile, 1046, &console::TfrmPrincipal::AddLanguageCallback, form);
+    form->CBIdiomas->SetItemIndex(0);
+    form->iIdioma = 0;
+  }
+
+  QByteArray SettingsFile() const {
+    QFile file(folder.file(QStringLiteral("Vistacast.ini")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // The one box shown since the last look, which is then forgotten.
+  vc::platform::TMessageBoxRequest OnlyBox() {
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    vc::platform::TMessageBoxRequest box =
+        boxes.boxes.empty() ? vc::platform::TMessageBoxRequest{} : boxes.boxes.back();
+    boxes.boxes.clear();
+    return box;
+  }
+
+  // A video file in the program's folder.
+  QString MakeVideo() const {
+    QFile file(folder.file(QStringLiteral("clip.wmv")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return file.fileName();
   }
 
   static void Press(vc::platform::TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }

@@ -8,7 +8,6 @@
 #include "SettingsPanelFixture.h"
 #include "console/InterfaceLanguage.h"
 #include "lang/LcUnit.h"
-#include "platform/component/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/locale/Languages.h"
 
@@ -18,48 +17,10 @@ namespace {
 using namespace vc::platform;
 using vc::console::TfrmPrincipal;
 
-const QString kLanguageFile = QStringLiteral(VC_SHIPPED_LANGUAGE_FILE);
 const QString kScreen = QStringLiteral("Captura de tela");
 const QString kBlank = QStringLiteral("Em branco");
 
-class SettingsPanelFlowTest : public SettingsPanelTest {
- protected:
-  void SetUp() override {
-    SettingsPanelTest::SetUp();
-    console::OverrideLanguageFilePath(kLanguageFile);
-  }
-  void TearDown() override {
-    lang::LcUnitFinalization();
-    console::OverrideLanguageFilePath(QString());
-    SettingsPanelTest::TearDown();
-  }
-
-  // As the start-up lists them: the languages of the file, the Portuguese chosen.
-  void ListLanguages() {
-    lang::LcLoadLanguage(kLanguageFile, 1046, &TfrmPrincipal::AddLanguageCallback, form);
-    form->CBIdiomas->SetItemIndex(0);
-    form->iIdioma = 0;
-  }
-
-  QByteArray SettingsFile() const {
-    QFile file(folder.file(QStringLiteral("Vistacast.ini")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  // The one box shown since the last look, which is then forgotten.
-  TMessageBoxRequest OnlyBox() {
-    EXPECT_EQ(boxes.boxes.size(), 1u);
-    TMessageBoxRequest box = boxes.boxes.empty() ? TMessageBoxRequest{} : boxes.boxes.back();
-    boxes.boxes.clear();
-    return box;
-  }
-
-  QString MakeVideo() const {
-    QFile file(folder.file(QStringLiteral("clip.wmv")));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    return file.fileName();
-  }
-};
+using SettingsPanelFlowTest = SettingsPanelTest;
 
 TEST_F(SettingsPanelFlowTest, OpeningShowsTheFieldsAndClosingLetsTheCaptureGo) {
   form->sNome = QStringLiteral("Rádio Centro");

@@ -83,6 +83,8 @@ void TcxCheckListBox::MarkChangedByOperator(int index) {
   const TcxCheckBoxState now = StateOf(List()->item(index)->checkState());
   if (now == previous) return;
   item->SetState(now);
+  // The row whose mark the operator clicked is the current one when the event runs.
+  SetItemIndex(index);
   RunFromEvent([&] {
     if (OnClickCheck) OnClickCheck(this, index, previous, now);
   });

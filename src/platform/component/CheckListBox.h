@@ -31,7 +31,8 @@ using TcxClickCheckEvent =
     std::function<void(TObject* Sender, int AIndex, TcxCheckBoxState APrevState, TcxCheckBoxState ANewState)>;
 
 // A list of items with check marks. OnClickCheck fires when the operator
-// changes a mark; code that sets a mark fires nothing.
+// changes a mark, after that row has become the current item; code that sets
+// a mark fires nothing.
 class TcxCheckListBox : public TWinControl {
   VC_CLASS(TcxCheckListBox)
 

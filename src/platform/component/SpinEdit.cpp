@@ -48,14 +48,19 @@ void TcxSpinEdit::SetValue(int value) {
 
 QSpinBox* TcxSpinEdit::Spin() const { return static_cast<QSpinBox*>(Widget()); }
 
+// New limits pull a value outside them in, as the editor shows it; that is a
+// change of Value like any other.
 void TcxSpinEdit::ApplyLimits() {
-  const QSignalBlocker blocker(Spin());
-  const TcxSpinEditProperties* p = Properties();
-  if (p->HasLimits())
-    Spin()->setRange(static_cast<int>(std::ceil(p->MinValue())), static_cast<int>(std::floor(p->MaxValue())));
-  else
-    Spin()->setRange(INT_MIN, INT_MAX);
-  Spin()->setValue(value_);
+  {
+    const QSignalBlocker blocker(Spin());
+    const TcxSpinEditProperties* p = Properties();
+    if (p->HasLimits())
+      Spin()->setRange(static_cast<int>(std::ceil(p->MinValue())), static_cast<int>(std::floor(p->MaxValue())));
+    else
+      Spin()->setRange(INT_MIN, INT_MAX);
+    Spin()->setValue(value_);
+  }
+  SetValue(value_);
 }
 
 int TcxSpinEdit::Limited(int value) const {

@@ -22,7 +22,7 @@ class TcxSpinEditProperties : public TcxCustomEditProperties {
 };
 
 // A whole-number editor with up and down arrows. A change of Value, by the
-// operator or by code, fires Properties.OnChange.
+// operator, by code or by new limits that clamp it, fires Properties.OnChange.
 class TcxSpinEdit : public TcxCustomEdit {
   VC_CLASS(TcxSpinEdit)
 

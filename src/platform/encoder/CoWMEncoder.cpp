@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kNeededElements[] = {
     "asfmux",       "avenc_wmv2",    "avenc_wmav2",   "appsink",       "capsfilter",     "identity",
     "queue",        "videoconvert",  "videoscale",    "videorate",     "audioconvert",   "audioresample",
-    "intervideosrc", "intervideosink", "interaudiosrc", "interaudiosink", "playbin"};
+    "appsrc",       "clocksync",     "uridecodebin",  "fakesink"};
 
 void CheckMediaFramework() {
   GError* error = nullptr;

@@ -5,6 +5,7 @@
 #include <gst/video/video.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/encoder/EOleException.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr GstClockTime kLead = GST_SECOND;
 // Below this a difference of stamps is rounding, not a gap.
 constexpr GstClockTime kTolerance = GST_MSECOND;
+// How often a wait on the sources' queues looks at them.
+constexpr std::chrono::milliseconds kPoll{10};
 // Silence goes in pieces of this length at most.
 constexpr GstClockTime kSilenceStep = 50 * GST_MSECOND;
 
@@ -141,7 +144,11 @@ bool FileGroupPlayer::playFile(const std::string& uri) {
       bus, GST_CLOCK_TIME_NONE,
       static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_APPLICATION));
   bool ended = GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
-  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) reportFailure(gst::MessageText(message).toStdString());
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+    // What was decoded ahead of this file is heard first.
+    waitForPlayedOut();
+    reportFailure(gst::MessageText(message).toStdString());
+  }
   gst_message_unref(message);
   {
     std::lock_guard lock(mutex_);
@@ -179,6 +186,16 @@ void FileGroupPlayer::endFile() {
     (*feed)->lastPicture = nullptr;
   }
   fileStart_ = end;
+}
+
+void FileGroupPlayer::waitForPlayedOut() {
+  auto queued = [this] {
+    for (std::optional<Feed>* feed : {&video_, &audio_})
+      if (*feed && gst_app_src_get_current_level_bytes(GST_APP_SRC((*feed)->source)) > 0) return true;
+    return false;
+  };
+  std::unique_lock lock(mutex_);
+  while (!halting_ && queued()) halted_.wait_for(lock, kPoll);
 }
 
 void FileGroupPlayer::reportFailure(const std::string& text) {
@@ -305,7 +322,7 @@ GstFlowReturn FileGroupPlayer::push(Feed& feed, GstBuffer* buffer, GstClockTime 
     // whole lead is queued, and a halt ends it at once.
     std::unique_lock lock(mutex_);
     while (!halting_ && gst_app_src_get_current_level_time(GST_APP_SRC(feed.source)) >= kLead)
-      halted_.wait_for(lock, std::chrono::milliseconds(10));
+      halted_.wait_for(lock, kPoll);
     if (halting_) {
       gst_buffer_unref(buffer);
       return GST_FLOW_FLUSHING;

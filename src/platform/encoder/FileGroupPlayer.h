@@ -75,6 +75,8 @@ class FileGroupPlayer {
   void endFile();
   GstClockTime frameInterval() const;
   gsize bytesPerSoundFrame() const;
+  // Returns once the sources have handed on all they hold, or at a halt.
+  void waitForPlayedOut();
   void reportFailure(const std::string& text);
 
   std::vector<std::string> uris_;

@@ -178,12 +178,57 @@ TEST_F(ControlTest, ASpinEditReportsEveryNewValueWithinItsLimits) {
   EXPECT_EQ(spin->Value(), -40) << "equal limits mean none";
   spin->Properties()->SetMinValue(1);
   spin->Properties()->SetMaxValue(158);
+  EXPECT_EQ(spin->Value(), 1) << "the new limits clamp";
   spin->SetValue(200);
   EXPECT_EQ(spin->Value(), 158);
   spin->SetValue(158);
   static_cast<QSpinBox*>(spin->Widget())->setValue(12);
   EXPECT_EQ(spin->Value(), 12);
-  EXPECT_EQ(log, (QStringList{"Change:EditCanal", "Change:EditCanal", "Change:EditCanal"}));
+  EXPECT_EQ(log, (QStringList{"Change:EditCanal", "Change:EditCanal", "Change:EditCanal", "Change:EditCanal"}));
+}
+
+TEST_F(ControlTest, NewLimitsClampTheValueAsTheEditorShowsIt) {
+  struct Case {
+    int value;
+    double minValue, maxValue;
+    int clamped;
+  };
+  const Case cases[] = {
+      {0, 2, 69, 2},       // below: the lowest channel
+      {100, 2, 69, 69},    // above: the highest
+      {7, 2, 69, 7},       // inside: unchanged
+      {-5, 0, 0, -5},      // equal limits are none
+      {12, 14.5, 20.5, 15},  // fractional limits round inwards
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto* spin = Make<TcxSpinEdit>("EditCanal");
+    spin->SetValue(c.value);
+    QStringList changes;
+    spin->Properties()->OnChange = [&](TObject*) { changes.append(QString::number(spin->Value())); };
+    spin->Properties()->SetMinValue(c.minValue);
+    spin->Properties()->SetMaxValue(c.maxValue);
+    EXPECT_EQ(spin->Value(), c.clamped);
+    EXPECT_EQ(static_cast<QSpinBox*>(spin->Widget())->value(), c.clamped);
+    const QStringList expected = c.clamped == c.value ? QStringList{} : QStringList{QString::number(c.clamped)};
+    EXPECT_EQ(changes, expected) << "a clamp is a change of Value";
+    delete spin;
+  }
+}
+
+TEST_F(ControlTest, TheRowWhoseMarkIsClickedIsCurrentWhenTheEventRuns) {
+  auto* list = Make<TcxCheckListBox>("CheckListBoxAudioSource");
+  for (const char* text : {"Line", "Mic", "CD"}) list->Items()->Add()->SetText(QString::fromLatin1(text));
+  list->SetItemIndex(0);
+  std::vector<int> currentAtEvent;
+  list->OnClickCheck = [&](TObject*, int, TcxCheckBoxState, TcxCheckBoxState) {
+    currentAtEvent.push_back(list->ItemIndex());
+  };
+  auto* widget = static_cast<QListWidget*>(list->Widget());
+  widget->item(2)->setCheckState(Qt::Checked);  // what a click on row 2's box does
+  widget->item(1)->setCheckState(Qt::Checked);
+  EXPECT_EQ(currentAtEvent, (std::vector<int>{2, 1}));
+  EXPECT_EQ(list->ItemIndex(), 1);
 }
 
 TEST_F(ControlTest, AFixedListComboShowsTheSelectedEntryAsItsText) {

@@ -196,6 +196,18 @@ TEST_F(StreamingEncoderTest, AListWhoseGroupsDoNotRollOverEndsAfterTheFirstFile)
   EXPECT_TRUE(RunEventsUntil([&] { return server.received().endOfStream; }, 5s));
 }
 
+TEST_F(StreamingEncoderTest, AFileOfTheListThatCannotBePlayedStopsTheEncoderWithAClearError) {
+  std::string file = dir() + "/one.ogg";
+  test::MakeMediaFile(file, 1.0, 0);
+  TestPushServer server;
+  std::string broken = test::WriteFile(dir(), "broken.ogg", "OggS, or so it says");
+  auto encoder = started(document(test::FileDocument(0, {file, broken}, target(server.port()))));
+  std::vector<int> seen = watch(*encoder, 8s, [](int state) { return state == kEncoderStopped; });
+  EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning, kEncoderStopped}));
+  EXPECT_NE(encoder->ErrorDescription().toStdString().find("A file of the list cannot be played"), std::string::npos)
+      << encoder->ErrorDescription().toStdString();
+}
+
 TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
   struct Case {
     const char* name;

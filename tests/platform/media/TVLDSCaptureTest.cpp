@@ -22,7 +22,7 @@ namespace {
 class Capture : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto hardware = std::make_shared<FakeCaptureHardware>();
+    hardware = std::make_shared<FakeCaptureHardware>();
     hardware->AddVideoDevice({QStringLiteral("Fake Camera"), QStringLiteral("red"), true});
     hardware->AddVideoDevice({QStringLiteral("Fake Silent Camera"), QStringLiteral("blue"), false});
     hardware->AddAudioDevice(QStringLiteral("Fake Microphone"));
@@ -37,34 +37,71 @@ class Capture : public ::testing::Test {
     capture.AudioCaptureDevice().SetDeviceName(audioDevice);
   }
 
+  std::shared_ptr<FakeCaptureHardware> hardware;
   TVLDSCapture capture;
   VideoProbe video;
   AudioProbe audio;
 };
 
-TEST_F(Capture, OpeningADeviceThatIsNotInstalledRaises) {
-  const std::pair<QString, QString> cases[] = {
-      {QStringLiteral("No Such Camera"), QStringLiteral("Fake Microphone")},
-      {QStringLiteral("fake camera"), QStringLiteral("None")},  // names match exactly
-      {QStringLiteral("Fake Camera"), QStringLiteral("No Such Microphone")},
+TEST_F(Capture, ADeviceNameStaysOnlyWhenItMeansSomething) {
+  struct Case {
+    const char* assigned;
+    const char* video;  // what the video side reads back
+    const char* audio;  // and the audio side
   };
-  for (const auto& [videoDevice, audioDevice] : cases) {
-    SCOPED_TRACE((videoDevice + " / " + audioDevice).toStdString());
-    Name(videoDevice, audioDevice);
+  const Case cases[] = {
+      {"Fake Camera", "Fake Camera", "None"},  // exact names of installed devices only
+      {"Fake Microphone", "None", "Fake Microphone"},
+      {"fake camera", "None", "None"},  // letter case counts
+      {"Em branco", "None", "None"},    // the blank entry
+      {"", "None", "None"},
+      {"nOnE", "None", "None"},
+      {"Default", "Default", "Default"},
+      {"DEFAULT", "DEFAULT", "DEFAULT"},
+      {"share video device", "None", "share video device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.assigned);
+    Name(QStringLiteral("Fake Silent Camera"), QStringLiteral("Default"));  // something else first
+    Name(QString::fromUtf8(c.assigned), QString::fromUtf8(c.assigned));
+    EXPECT_EQ(capture.VideoCaptureDevice().DeviceName(), QString::fromUtf8(c.video));
+    EXPECT_EQ(capture.AudioCaptureDevice().DeviceName(), QString::fromUtf8(c.audio));
+  }
+}
+
+TEST_F(Capture, TheDeviceListsNameTheInstalledDevices) {
+  EXPECT_EQ(capture.VideoCaptureDevice().DeviceNames(),
+            (QStringList{QStringLiteral("Fake Camera"), QStringLiteral("Fake Silent Camera")}));
+  EXPECT_EQ(capture.AudioCaptureDevice().DeviceNames(),
+            (QStringList{QStringLiteral("Fake Microphone"), QStringLiteral("Share Video Device")}));
+}
+
+// The component stays closed without an error; the broadcast's start learns why.
+TEST_F(Capture, ADeviceThatVanishedBeforeTheOpenLeavesItClosedAndStartSaysWhy) {
+  for (const QString& vanished : {QStringLiteral("Fake Camera"), QStringLiteral("Fake Microphone")}) {
+    SCOPED_TRACE(vanished.toStdString());
+    SetUp();
+    Name(QStringLiteral("Fake Camera"), QStringLiteral("Fake Microphone"));
+    hardware->RemoveDevice(vanished);
+    EXPECT_NO_THROW(capture.Open());
+    EXPECT_FALSE(capture.IsOpen());
     try {
-      capture.Open();
+      capture.Start();
       ADD_FAILURE() << "no error raised";
     } catch (const EMediaError& error) {
-      EXPECT_TRUE(error.Message().contains(QLatin1String("not installed"))) << error.what();
+      EXPECT_TRUE(error.Message().contains(vanished)) << error.what();
     }
-    EXPECT_FALSE(capture.IsOpen());
+    capture.Close();
+    EXPECT_NO_THROW(capture.Start()) << "a close forgets the failure";
   }
 }
 
 TEST_F(Capture, TheMachinesOwnDevicesDoNotHaveAnUnknownName) {
   vc::platform::SetCaptureHardware(nullptr);
-  Name(QStringLiteral("No Such Camera 4711"), QStringLiteral("None"));
-  EXPECT_THROW(capture.Open(), EMediaError);
+  Name(QStringLiteral("No Such Camera 4711"), QStringLiteral("No Such Microphone 4711"));
+  EXPECT_EQ(capture.VideoCaptureDevice().DeviceName(), QStringLiteral("None"));
+  EXPECT_EQ(capture.AudioCaptureDevice().DeviceName(), QStringLiteral("None"));
+  capture.Open();
   EXPECT_FALSE(capture.IsOpen());
 }
 

@@ -1,0 +1,44 @@
+#include "support/capture/PrivateSoundServer.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <chrono>
+
+namespace vc::test {
+namespace {
+constexpr auto kStartDeadline = std::chrono::seconds(15);
+}
+
+PrivateSoundServer::PrivateSoundServer() : previousServer_(qgetenv("PULSE_SERVER")) {
+  const QString socket = folder_.filePath(QStringLiteral("native"));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), folder_.path());
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+  environment.remove(QStringLiteral("PULSE_SERVER"));
+  server_.setProcessEnvironment(environment);
+  server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server_.start(QStringLiteral("pulseaudio"),
+                {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                 QStringLiteral("--disallow-exit"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                 QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+                 QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket)});
+  if (!server_.waitForStarted()) return;
+  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
+  while (!QFileInfo::exists(socket) && server_.state() == QProcess::Running &&
+         std::chrono::steady_clock::now() < deadline)
+    QThread::msleep(20);
+  running_ = QFileInfo::exists(socket) && server_.state() == QProcess::Running;
+  if (running_) qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+}
+
+PrivateSoundServer::~PrivateSoundServer() {
+  if (previousServer_.isNull())
+    qunsetenv("PULSE_SERVER");
+  else
+    qputenv("PULSE_SERVER", previousServer_);
+  server_.terminate();
+  if (!server_.waitForFinished(5000)) server_.kill();
+  server_.waitForFinished();
+}
+
+}  // namespace vc::test

@@ -1,0 +1,31 @@
+#pragma once
+// A sound server of the test's own: PulseAudio with a null sink, whose
+// monitor every client of this process sees as a real audio capture device.
+// Its home and runtime folders are temporary, so nothing of the user's is
+// touched; the process's PULSE_SERVER points at it while it lives.
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace vc::test {
+
+class PrivateSoundServer {
+ public:
+  // The name the device monitor gives the null sink's monitor.
+  static constexpr const char* kMonitorName = "Monitor of Null Output";
+
+  PrivateSoundServer();
+  ~PrivateSoundServer();
+  PrivateSoundServer(const PrivateSoundServer&) = delete;
+  PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+
+  // Whether the server came up and takes clients.
+  bool Running() const { return running_; }
+
+ private:
+  QTemporaryDir folder_;
+  QProcess server_;
+  QByteArray previousServer_;
+  bool running_ = false;
+};
+
+}  // namespace vc::test
