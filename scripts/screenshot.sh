@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Takes docs/main-window.png: the program as ./scripts/run.sh starts it, on a
-# virtual X server with the tray host trayer in its top right corner.
+# Takes docs/first-start.png and docs/tray-menu.png: the program started for
+# the first time (a fresh program folder and home) on a virtual X server with
+# the tray host trayer in its top right corner, and then its tray menu, opened
+# by a right click on the tray icon.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
 
 display=":${SCREENSHOT_DISPLAY:-97}"
 background="$(mktemp --suffix=.png)"
+install="$(mktemp -d)"
+mkdir -p "$install/program" "$install/home"
+cp build/app/vistacast build/app/vistacast.lcf "$install/program/"
 pids=()
 # Last started first: the program ends before its X server goes.
 cleanup() {
@@ -14,7 +19,7 @@ cleanup() {
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
-  rm -f "$background"
+  rm -rf "$background" "$install"
 }
 trap cleanup EXIT
 
@@ -28,12 +33,26 @@ display -window root "$background" || true  # sets the picture, then reports 1
 trayer --edge top --align right --widthtype pixel --width 200 --height 32 &
 pids+=($!)
 sleep 1
-./scripts/run.sh &
+HOME="$install/home" "$install/program/vistacast" &
 pids+=($!)
+# A first start takes a while: wait for the window, then let it settle.
+for _ in $(seq 120); do
+  xwininfo -root -tree | grep -q '"Vistacast": ("vistacast" "vistacast")  722x488' && break
+  sleep 0.5
+done
 sleep 3
 mkdir -p docs
-import -window root docs/main-window.png
-echo "docs/main-window.png"
+import -window root docs/first-start.png
+echo "docs/first-start.png"
+
+# A right click on the middle of the tray icon (the program's small window in
+# the tray); the menu opens at the pointer.
+tray_icon="$(xwininfo -root -tree | grep -m1 -E '"Vistacast": \("vistacast" "vistacast"\)  [0-9]{1,2}x')"
+read -r x y w h < <(sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\3 \4 \1 \2/' <<<"$tray_icon")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+sleep 1
+import -window root docs/tray-menu.png
+echo "docs/tray-menu.png"
 
 # The window with its settings panel open, in Portuguese and in English.
 QT_QPA_PLATFORM=offscreen ./build/tools/language-screenshots/language_screenshots \

@@ -13,9 +13,11 @@ void FillDeviceLists(TfrmPrincipal& window) {
   video.Clear();
   video.Add(blank);
   video.Add(window.lblCapturaTela->Caption());
+  for (const UnicodeString& device : window.PlayerCapturaVideo->VideoCaptureDevice().DeviceNames()) video.Add(device);
   TStrings& audio = *window.ComboBoxAudioDevice->Properties()->Items();
   audio.Clear();
   audio.Add(blank);
+  for (const UnicodeString& device : window.PlayerCapturaVideo->AudioCaptureDevice().DeviceNames()) audio.Add(device);
 }
 
 void LoadSettingsKeepingLanguage(TfrmPrincipal& window) {

@@ -1,53 +1,16 @@
 // The main window's start-up sequence in the real window: what a first start
 // and a start from stored settings leave behind, and a failing step.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 
-#include "console/TfrmPrincipal.h"
+#include "StartupFixture.h"
 #include "platform/shell/ShellNotifyIcon.h"
-#include "support/MessageBoxRecorder.h"
-#include "support/TempFolder.h"
+#include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::test {
 namespace {
 
 using namespace vc::platform;
-using vc::console::TfrmPrincipal;
-
-class StartupTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    if (form != nullptr) Free(form);
-  }
-  void WriteSettings(const QByteArray& text) {
-    QFile file(folder.file("Vistacast.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-  }
-  void Start() {
-    Application->Initialize();
-    form = new TfrmPrincipal(nullptr);
-  }
-  QByteArray SettingsText() const {
-    QFile file(folder.file("Vistacast.ini"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  QByteArray ErrorLogText() const {
-    QFile file(folder.file("Erros.log"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  static QStringList Entries(const TcxComboBox& box) {
-    QStringList entries;
-    for (int i = 0; i < box.Properties()->Items()->Count(); ++i) entries << box.Properties()->Items()->Strings(i);
-    return entries;
-  }
-
-  TempProgramFolder folder;
-  MessageBoxRecorder boxes;
-  TfrmPrincipal* form = nullptr;
-};
 
 TEST_F(StartupTest, FirstStartWritesTheDefaultFileAndEndsWithTheTrayIconAndTheTunerTimer) {
   Start();
@@ -64,10 +27,14 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultFileAndEndsWithTheTrayIconAndTheTu
   EXPECT_FALSE(QFile::exists(folder.file("Erros.log")));
 }
 
-TEST_F(StartupTest, DeviceListsBeginWithTheirFixedEntries) {
+TEST_F(StartupTest, DeviceListsHoldTheirFixedEntriesThenTheCaptureDevices) {
+  SetCaptureHardware(FakeCaptureHardware::Studio());
   Start();
-  EXPECT_EQ(Entries(*form->ComboBoxVideoDevice).mid(0, 2), (QStringList{"Em branco", "Captura de tela"}));
-  EXPECT_EQ(Entries(*form->ComboBoxAudioDevice).mid(0, 1), QStringList{"Em branco"});
+  SetCaptureHardware(nullptr);
+  EXPECT_EQ(Entries(*form->ComboBoxVideoDevice),
+            (QStringList{"Em branco", "Captura de tela", FakeCaptureHardware::kCamera}));
+  EXPECT_EQ(Entries(*form->ComboBoxAudioDevice),
+            (QStringList{"Em branco", FakeCaptureHardware::kMicrophone, "Share Video Device"}));
 }
 
 // A stored 0 leaves the switch off; any other value turns it on and leaves 1.

@@ -58,6 +58,12 @@ int TStrings::IndexOf(const UnicodeString& text) const {
   return -1;
 }
 
+int TStrings::IndexOfObject(std::intptr_t value) const {
+  for (int i = 0; i < Count(); ++i)
+    if (lines_[static_cast<std::size_t>(i)].value == value) return i;
+  return -1;
+}
+
 UnicodeString TStrings::Text() const {
   UnicodeString text;
   for (const Line& line : lines_) text += line.text + QStringLiteral("\r\n");

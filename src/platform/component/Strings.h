@@ -26,6 +26,8 @@ class TStrings : public TPersistent {
   void Clear();
   // The first line equal to text without regard to case; -1 when none.
   int IndexOf(const UnicodeString& text) const;
+  // The first line with that value; -1 when none.
+  int IndexOfObject(std::intptr_t value) const;
   // The lines, each ended by a line break; assigning splits at CR LF, LF or CR.
   UnicodeString Text() const;
   void SetText(const UnicodeString& text);

@@ -19,6 +19,7 @@
 #include "platform/component/RadioGroup.h"
 #include "platform/component/ScrollBox.h"
 #include "platform/component/SpinEdit.h"
+#include "platform/component/Strings.h"
 #include "platform/component/TestForm.h"
 #include "platform/component/TextEdit.h"
 #include "platform/component/Timer.h"
@@ -43,6 +44,19 @@ class TLoggedComponent : public TComponent {
  private:
   QStringList* log_;
 };
+
+TEST(Strings, IndexOfFindsTheFirstLineByTextIgnoringCaseOrByValue) {
+  TStringList lines;
+  lines.AddObject("Português", 1046);
+  lines.AddObject("English", 1033);
+  lines.AddObject("ENGLISH", 2057);
+  EXPECT_EQ(lines.IndexOf("english"), 1);
+  EXPECT_EQ(lines.IndexOf("Deutsch"), -1);
+  EXPECT_EQ(lines.IndexOfObject(2057), 2);
+  EXPECT_EQ(lines.IndexOfObject(1049), -1);
+  lines.AddObject("Outra", 1046);
+  EXPECT_EQ(lines.IndexOfObject(1046), 0);
+}
 
 // A form that notes, while its constructor runs, what the program's reference to it holds.
 class TfrmReferenced : public TfrmTeste {
