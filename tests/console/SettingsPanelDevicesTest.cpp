@@ -24,12 +24,7 @@ class SettingsPanelDevicesTest : public SettingsPanelTest {
   void SetUp() override {
     studio.tuner->modes = ModeBit(tvmTV) | ModeBit(tvmFMRadio) | ModeBit(tvmAMRadio) | ModeBit(tvmSatellite);
     SetCaptureHardware(studio.hardware);
-    SettingsPanelTest::SetUp();
-    // The start-up's device lists, after their fixed entries.
-    for (const QString& name : form->PlayerCapturaVideo->VideoCaptureDevice().DeviceNames())
-      form->ComboBoxVideoDevice->Properties()->Items()->Add(name);
-    for (const QString& name : form->PlayerCapturaVideo->AudioCaptureDevice().DeviceNames())
-      form->ComboBoxAudioDevice->Properties()->Items()->Add(name);
+    SettingsPanelTest::SetUp();  // the start-up lists the devices
     ListLanguages();
     form->sNome = QString::fromUtf8("Rádio");
     form->sUsuario = QStringLiteral("radio");
