@@ -48,6 +48,8 @@ void TfrmPrincipal::ConnectEvents() {
   ConnectPreviewEvents();
   ConnectInfoPageEvents();
   ConnectDeviceEvents();
+  ConnectFileListEvents();
+  ConnectSettingsEvents();
   ConnectTrayEvents();
   ConnectWindowButtonEvents();
   ConnectPanelEvents();

@@ -34,6 +34,7 @@
 #include "platform/component/Timer.h"
 #include "platform/encoder/IWMEncoder2.h"
 #include "platform/grid/Grid.h"
+#include "platform/locale/LocaleCodePages.h"
 #include "platform/media/TALAudioOut.h"
 #include "platform/media/TVLDSCapture.h"
 #include "platform/media/TVLDSVideoPlayer.h"
@@ -136,6 +137,32 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void TimerAtualizaInformacaoTimer(TObject* Sender);
   // Keeps the input lists' and the input type's handlers still while a fill runs.
   bool FUpdatingSources = false;
+
+  // The settings panel and the interface language (TfrmPrincipalSettings.cpp).
+  void ApplySettingsToControls();
+  void BConfigArqClick(TObject* Sender);
+  void RadioButtonArquivoClick(TObject* Sender);
+  void RadioButtonDispositivosClick(TObject* Sender);
+  void BSalvarClick(TObject* Sender);
+  void BCancelarClick(TObject* Sender);
+  // The language file's enumeration callback; `data` is the main window.
+  static int AddLanguageCallback(platform::LCID locale, void* data);
+  void CBIdiomasPropertiesChange(TObject* Sender);
+
+  // The file list editor (TfrmPrincipalFileList.cpp).
+  void BNovoArquivoClick(TObject* Sender);
+  void BAlterarArquivoClick(TObject* Sender);
+  void BSalvarArquivoClick(TObject* Sender);
+  void BCancelarArquivoClick(TObject* Sender);
+  void BExcluirArquivoClick(TObject* Sender);
+  void cdsArquivosBeforeInsert(platform::TDataSet* DataSet);
+  void cdsArquivosBeforeEdit(platform::TDataSet* DataSet);
+  void cdsArquivosAfterPost(platform::TDataSet* DataSet);
+  void cdsArquivosAfterCancel(platform::TDataSet* DataSet);
+  void cdsArquivosBeforeDelete(platform::TDataSet* DataSet);
+  void cdsArquivosBeforePost(platform::TDataSet* DataSet);
+  void grdCadArquivosDadosArquivoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void dtsArquivosStateChange(TObject* Sender);
 
   bool FBroadcasting = false;
   // The encoder object of the last start; replaced by every new one.
@@ -309,6 +336,8 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void ConnectPreviewEvents();
   void ConnectInfoPageEvents();
   void ConnectDeviceEvents();
+  void ConnectFileListEvents();
+  void ConnectSettingsEvents();
   void ConnectTrayEvents();
   void ConnectWindowButtonEvents();
   void ConnectPanelEvents();
