@@ -59,8 +59,15 @@ std::int32_t WriteErrorLog(const UnicodeString& Screen, const UnicodeString& Use
                               kDescriptionLabel + Description,
                               kProcessLabel + Process,
                               UnicodeString()};
-  const bool written = writeLines(file, existed ? separatorLines() : bannerLines()) &&
-                       writeLines(file, record) && file.flush();
+  // A new file that does not take its banner goes again, so the next record
+  // makes it afresh with the banner rather than finding an empty log.
+  if (!existed && !(writeLines(file, bannerLines()) && file.flush())) {
+    file.close();
+    file.remove();
+    return -1;
+  }
+  const bool written =
+      (!existed || writeLines(file, separatorLines())) && writeLines(file, record) && file.flush();
   file.close();
   return written && file.error() == QFileDevice::NoError ? 0 : -1;
 }

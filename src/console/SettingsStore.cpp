@@ -1,14 +1,17 @@
 #include "console/SettingsStore.h"
 
-#include <QFileInfo>
+#include <algorithm>
+#include <optional>
 #include <span>
 #include <variant>
 
 #include "console/BitRateProfile.h"
-#include "console/PasswordScramble.h"
+#include "console/ErrorLog.h"
 #include "console/ServiceConstants.h"
+#include "console/SettingsValue.h"
 #include "console/SourceKind.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/RegularFile.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/table/DataSet.h"
@@ -66,13 +69,20 @@ const SettingKey kDeviceKeys[] = {
 
 UnicodeString text(const char16_t* literal) { return QString::fromUtf16(literal); }
 
+UnicodeString fromLine(const TextKey& key, const UnicodeString& line) {
+  return key.scrambled ? PasswordFromLine(line, kPasswordScrambleKey) : SettingsValueFromLine(line);
+}
+
+UnicodeString toLine(const TextKey& key, const UnicodeString& value) {
+  return key.scrambled ? PasswordToLine(value, kPasswordScrambleKey) : SettingsValueToLine(value);
+}
+
 void readKeys(const IniDocument& ini, const UnicodeString& section, std::span<const SettingKey> keys,
               TSettingsFields& fields) {
   for (const SettingKey& key : keys) {
     if (const auto* t = std::get_if<TextKey>(&key)) {
-      const UnicodeString value = ini.ReadString(section, text(t->name), text(t->fallback));
-      fields.*t->field =
-          t->scrambled ? ScramblePassword(PasswordFromIniValue(value), kPasswordScrambleKey) : value;
+      const auto line = ini.Value(section, text(t->name));
+      fields.*t->field = line ? fromLine(*t, *line) : text(t->fallback);
     } else {
       const auto& i = std::get<IntegerKey>(key);
       fields.*i.field = ini.ReadInteger(section, text(i.name), i.fallback);
@@ -84,10 +94,7 @@ void writeKeys(IniDocument& ini, const UnicodeString& section, std::span<const S
                const TSettingsFields& fields) {
   for (const SettingKey& key : keys) {
     if (const auto* t = std::get_if<TextKey>(&key)) {
-      const UnicodeString& value = fields.*t->field;
-      ini.WriteString(
-          section, text(t->name),
-          t->scrambled ? PasswordToIniValue(ScramblePassword(value, kPasswordScrambleKey)) : value);
+      ini.WriteString(section, text(t->name), toLine(*t, fields.*t->field));
     } else {
       const auto& i = std::get<IntegerKey>(key);
       ini.WriteInteger(section, text(i.name), fields.*i.field);
@@ -101,18 +108,35 @@ std::span<const SettingKey> deviceKeysOf(SourceKind kind) {
   return kind == SourceKind::Devices ? std::span(kDeviceKeys) : std::span(kDeviceKeys).first(kScreenKeys);
 }
 
-UnicodeString pathKey(std::int32_t row) { return QStringLiteral("sEnderecoArq") + QString::number(row); }
+const UnicodeString kPathKey = QStringLiteral("sEnderecoArq");
 
-bool settingsFileExists() { return QFileInfo(SettingsFilePath()).isFile(); }
-}  // namespace
+UnicodeString pathKey(std::int64_t row) { return kPathKey + QString::number(row); }
 
-UnicodeString SettingsFilePath() { return ProgramFolder() + text(kSettingsFileName); }
+// The row a path key names; none for another key, or for a row number that
+// no writer spells so (a leading zero, a sign).
+std::optional<std::int64_t> rowOfPathKey(const UnicodeString& key) {
+  if (!key.startsWith(kPathKey, Qt::CaseInsensitive)) return std::nullopt;
+  const UnicodeString digits = key.mid(kPathKey.size());
+  bool ok = false;
+  const std::int32_t row = digits.toInt(&ok);
+  if (!ok || row < 0 || QString::number(row) != digits) return std::nullopt;
+  return row;
+}
 
-SettingsStore::SettingsStore(TSettingsFields& fields, platform::TDataSet& files, platform::TField& path)
-    : fields_(fields), files_(files), path_(path) {}
+// The rows the list gets: one more than the file's last row index, but no
+// more empty rows after the last row that has a path key than kMaxEmptyRowsAfterPaths.
+std::int64_t rowsToLoad(const IniDocument& ini, std::int32_t lastRow) {
+  std::int64_t rowsWithPaths = 0;
+  for (const UnicodeString& key : ini.KeyNames(kSource))
+    if (const auto row = rowOfPathKey(key)) rowsWithPaths = std::max(rowsWithPaths, *row + 1);
+  return std::min(std::int64_t{lastRow} + 1, rowsWithPaths + kMaxEmptyRowsAfterPaths);
+}
 
-void SettingsStore::WriteDefaultSettings() {
-  if (settingsFileExists()) return;
+// Anything at the path, a folder or a loop of links included, is a file the
+// program must not write over with the defaults; a link to nothing is not.
+bool settingsFileExists() { return !NothingAt(SettingsFilePath()); }
+
+IniDocument defaultDocument() {
   IniDocument ini;
   ini.WriteString(kConfig, QStringLiteral("sNome"), UnicodeString());
   ini.WriteString(kConfig, QStringLiteral("sUsuario"), UnicodeString());
@@ -125,13 +149,36 @@ void SettingsStore::WriteDefaultSettings() {
   ini.WriteString(kConfig, QStringLiteral("sTipoEntradaDados"), text(kFileListKind));
   ini.WriteInteger(kConfig, QStringLiteral("iIdioma"), kNoLanguage);
   ini.WriteInteger(kSource, QStringLiteral("iNoArquivos"), kEmptyList);
-  platform::WriteIniDocument(SettingsFilePath(), ini);
+  return ini;
+}
+
+// The file as it is now; the defaults when it is there but cannot be read,
+// which the error log is told.
+IniDocument readSettingsFile(bool& unreadable) {
+  const UnicodeString path = SettingsFilePath();
+  std::optional<IniDocument> ini = platform::ReadExistingIniDocument(path);
+  unreadable = !ini;
+  if (ini) return std::move(*ini);
+  const platform::EFOpenError error(path);
+  LogUnhandledException(error.ClassName(), error.Message());
+  return defaultDocument();
+}
+}  // namespace
+
+UnicodeString SettingsFilePath() { return ProgramFolder() + text(kSettingsFileName); }
+
+SettingsStore::SettingsStore(TSettingsFields& fields, platform::TDataSet& files, platform::TField& path)
+    : fields_(fields), files_(files), path_(path) {}
+
+void SettingsStore::WriteDefaultSettings() {
+  if (settingsFileExists()) return;
+  platform::WriteIniDocument(SettingsFilePath(), defaultDocument());
 }
 
 void SettingsStore::LoadSettings() {
   if (!settingsFileExists()) WriteDefaultSettings();
   // One reading of the file, so a load never mixes two versions of it.
-  const IniDocument ini = platform::ReadIniDocument(SettingsFilePath());
+  const IniDocument ini = readSettingsFile(fileUnreadable_);
   readKeys(ini, kConfig, kConfigKeys, fields_);
   fields_.FProfile = KbpsToProfile(fields_.sKbps);
   const SourceKind kind = SourceKindOf(fields_.sTipoEntradaDados);
@@ -153,6 +200,11 @@ void SettingsStore::SaveSettings() {
   else
     writeKeys(ini, kSource, deviceKeysOf(kind), fields_);
   platform::WriteIniDocument(SettingsFilePath(), ini);
+  fileUnreadable_ = false;
+}
+
+void SettingsStore::SaveSettingsAtClose() {
+  if (!fileUnreadable_) SaveSettings();
 }
 
 void SettingsStore::WriteKbps() {
@@ -165,9 +217,11 @@ void SettingsStore::readFileList(const IniDocument& ini) {
   fields_.iNoArquivos = ini.ReadInteger(kSource, QStringLiteral("iNoArquivos"), 0);
   files_.First();
   while (files_.RecordCount() > 0) files_.Delete();
-  for (std::int32_t row = 0; row <= fields_.iNoArquivos; ++row) {
+  const std::int64_t rows = rowsToLoad(ini, fields_.iNoArquivos);
+  for (std::int64_t row = 0; row < rows; ++row) {
     files_.Append();
-    path_.SetAsString(ini.ReadString(kSource, pathKey(row), UnicodeString()));
+    const auto line = ini.Value(kSource, pathKey(row));
+    path_.SetAsString(line ? SettingsValueFromLine(*line) : UnicodeString());
     files_.Post();
   }
 }
@@ -178,8 +232,8 @@ void SettingsStore::writeFileList(IniDocument& ini) {
   fields_.iNoArquivos = files_.RecordCount() - 1;
   ini.WriteInteger(kSource, QStringLiteral("iNoArquivos"), fields_.iNoArquivos);
   files_.First();
-  for (std::int32_t row = 0; !files_.Eof(); ++row) {
-    ini.WriteString(kSource, pathKey(row), path_.AsString());
+  for (std::int64_t row = 0; !files_.Eof(); ++row) {
+    ini.WriteString(kSource, pathKey(row), SettingsValueToLine(path_.AsString()));
     files_.Next();
   }
 }

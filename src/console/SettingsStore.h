@@ -1,6 +1,8 @@
 #pragma once
 // The settings file "Vistacast.ini" beside the program: read into the main
 // window's settings fields and the file list, and written back from them.
+#include <cstdint>
+
 #include "console/SettingsFields.h"
 
 namespace vc::platform {
@@ -15,6 +17,11 @@ inline constexpr char16_t kSettingsFileName[] = u"Vistacast.ini";
 inline constexpr char16_t kConfigSection[] = u"Config";
 inline constexpr char16_t kSourceSection[] = u"Fonte";
 
+// A list's last row index that the file's path keys do not back gives at most
+// this many empty rows after the last row that has a path key; a corrupted or
+// hand-edited count thus costs no more than the rows the file holds.
+inline constexpr std::int64_t kMaxEmptyRowsAfterPaths = 1000;
+
 // The settings file's full path, in the program's folder.
 UnicodeString SettingsFilePath();
 
@@ -25,6 +32,8 @@ class SettingsStore {
 
   // Reads the file (writing the default one first when there is none) into
   // the fields and FProfile, and for the file list source rebuilds the list.
+  // A file that is there but cannot be read is left as it is: the error log
+  // is told, and the defaults are loaded in its place.
   void LoadSettings();
 
   // Replaces the file by one written from the fields and, for the file list
@@ -33,6 +42,10 @@ class SettingsStore {
   // file list refuses leaves the old file as it was. A failed write raises
   // the INI file's write error.
   void SaveSettings();
+  // The save when the window closes: none while the last load could not read
+  // the file, so settings the program never saw are not replaced by defaults.
+  // A save the operator asks for may still replace it.
+  void SaveSettingsAtClose();
 
   // Writes sKbps alone, as the INI file writes one key (TIniFile.h): the
   // other keys stay as the file holds them.
@@ -48,6 +61,7 @@ class SettingsStore {
   TSettingsFields& fields_;
   platform::TDataSet& files_;
   platform::TField& path_;
+  bool fileUnreadable_ = false;
 };
 
 }  // namespace vc::console

@@ -70,7 +70,7 @@ void TfrmPrincipal::FormClose(TObject*, TCloseAction&) {
 }
 
 void TfrmPrincipal::FormDestroy(TObject*) {
-  SaveSettings();
+  settingsStore_->SaveSettingsAtClose();
   FTrayIcon->Remove();
   Application->ProcessMessages();
   Application->Terminate();

@@ -1,6 +1,7 @@
 // A broadcast from the window's toggle through the real encoder to a push
 // server on port 81 of a loopback address of its own; the server goes away
 // and comes back, and the restart check puts a new encoder on air.
+#include <QPointer>
 #include <optional>
 
 #include "BroadcastFixture.h"
@@ -39,7 +40,9 @@ class BroadcastEndToEndTest : public BroadcastTest {
     EXPECT_TRUE(server->received().protocolError.empty()) << server->received().protocolError;
     EXPECT_TRUE(form->FBroadcasting);
     EXPECT_FALSE(form->TimerVerificaServidor->Enabled());
-    const IWMEncoder2* first = form->FEncoder.get();
+    // Watched through its destruction: a new object can take a freed one's address.
+    const QPointer<QObject> first = dynamic_cast<QObject*>(form->FEncoder.get());
+    ASSERT_FALSE(first.isNull());
 
     server->Kill();
     ASSERT_TRUE(StatusReads(u"Desconectado", clRed)) << form->LStatus->Caption().toStdString();
@@ -48,7 +51,9 @@ class BroadcastEndToEndTest : public BroadcastTest {
     server.reset();
     server.emplace(TestPushServer::Behaviour::Accept, 81, address);
     ASSERT_TRUE(StatusReads(u"Conectado", clLime)) << form->LStatus->Caption().toStdString();
-    EXPECT_NE(form->FEncoder.get(), first);
+    EXPECT_TRUE(first.isNull()) << "the stopped encoder object is still alive";
+    ASSERT_NE(form->FEncoder, nullptr);
+    EXPECT_EQ(form->FEncoder->RunState(), 2);
     EXPECT_TRUE(Receives(*server));
 
     form->BDesativarClick(form);

@@ -8,6 +8,7 @@
 
 #include "platform/core/DateTimeText.h"
 #include "platform/core/ProgramFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace vc::console {
@@ -109,6 +110,20 @@ TEST_F(ErrorLogTest, UnhandledExceptionIsLoggedUnderTheProgramsNameWhateverTheTi
   LogUnhandledException(QStringLiteral("EDatabaseError"), QStringLiteral("Cannot perform this operation"), clock_);
   EXPECT_EQ(logBytes(), "Halvo Zoduzidi - Outro" + kBanner.substr(kBanner.find("\r\n")) +
                             record("EDatabaseError", "Cannot perform this operation"));
+}
+
+// A new log that does not take its banner (a full disk) is not left empty or
+// cut: the next record makes it afresh, banner first.
+TEST_F(ErrorLogTest, ANewLogWhoseFirstWriteFailsLeavesNoFile) {
+  for (const rlim_t room : {rlim_t{0}, rlim_t{40}}) {
+    {
+      test::FileSizeLimit limit(room);
+      EXPECT_EQ(logException(QStringLiteral("Exception"), QStringLiteral("lost")), -1) << room;
+    }
+    EXPECT_FALSE(QFile::exists(folder_.file(QStringLiteral("Erros.log")))) << room;
+  }
+  EXPECT_EQ(logException(QStringLiteral("Exception"), QStringLiteral("kept")), 0);
+  EXPECT_EQ(logBytes(), kBanner + record("Exception", "kept"));
 }
 
 TEST_F(ErrorLogTest, LogThatCannotBeWrittenGivesMinusOneAndShowsNothing) {

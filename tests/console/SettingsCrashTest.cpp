@@ -31,16 +31,15 @@ QByteArray readLine(QProcess& process) {
   return process.readLine().trimmed();
 }
 
-// Files a save was writing when it was killed; removed once counted.
-int removeUnfinishedFiles(const QString& folder) {
-  const QStringList unfinished = QDir(folder).entryList({"Vistacast.ini.*"}, QDir::Files);
-  for (const QString& name : unfinished) QFile::remove(folder + name);
-  return static_cast<int>(unfinished.size());
+// Files a save was writing when it was killed.
+int unfinishedFiles(const QString& folder) {
+  return static_cast<int>(QDir(folder).entryList({"Vistacast.ini?*"}, QDir::Files | QDir::Hidden).size());
 }
 }  // namespace
 
 // A process saving in a loop is killed at random moments; after every kill
-// the settings file holds one whole version, old or new.
+// the settings file holds one whole version, old or new, and the next save
+// removes the file that the killed one was writing.
 TEST(SettingsCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
   vc::test::TempProgramFolder folder;
   TSettingsFields fields;
@@ -81,8 +80,13 @@ TEST(SettingsCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
     store.LoadSettings();
     ASSERT_EQ(fields, versionFields[v]) << "kill " << kill;
     ASSERT_EQ(files.Rows(), versionRows[v]) << "kill " << kill;
-    unfinishedSaves += removeUnfinishedFiles(folder.path());
+    // Each save removes what the killed one before it left: one file at most is left over.
+    const int left = unfinishedFiles(folder.path());
+    ASSERT_LE(left, 1) << "kill " << kill;
+    unfinishedSaves += left;
   }
+  store.SaveSettings();
+  EXPECT_EQ(unfinishedFiles(folder.path()), 0);
   RecordProperty("kills", kKills);
   RecordProperty("killedWhileWriting", unfinishedSaves);
   std::printf("%d kills, %d of them while a new file was being written; every file loaded whole\n", kKills,

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 
 #include "console/ServiceConstants.h"
 #include "console/SettingsFieldsPrinter.h"
+#include "console/SettingsFileFixture.h"
 #include "console/SettingsStore.h"
 #include "platform/ini/TIniFile.h"
-#include "platform/table/FileListTable.h"
-#include "support/TempFolder.h"
+#include "support/FileSizeLimit.h"
 
 using namespace vc::console;
 
@@ -21,35 +19,15 @@ const QByteArray kDefaultFile =
     "iSomAtivo=1\r\niVideoAtivo=1\r\nsAutoTransmitir=N\r\nsTipoEntradaDados=A\r\niIdioma=-1\r\n"
     "[Fonte]\r\niNoArquivos=-1\r\n";
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public vc::test::SettingsFileTest {
  protected:
-  QByteArray fileBytes() const {
-    QFile file(SettingsFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-  }
-
-  void writeFile(const QByteArray& bytes) {
-    QFile file(SettingsFilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-  }
-
+  using SettingsFileTest::writeFile;
   // A settings file as a writer of the format would leave it.
   void writeFile(const QByteArray& config, const QByteArray& source) {
     writeFile(QByteArray("[Config]\r\n") + config + "[Fonte]\r\n" + source);
   }
 
   QStringList rows() { return files.Rows(); }
-
-  void setRows(const QStringList& paths) {
-    while (!files.cds->IsEmpty()) files.cds->Delete();
-    for (const QString& path : paths) files.AppendRow(path);
-  }
-
-  vc::test::TempProgramFolder folder;
-  TSettingsFields fields;
-  vc::test::FileListTable files;
-  SettingsStore store{fields, *files.cds, *files.field};
 };
 
 QByteArray configOf(const char* kind) {
@@ -59,44 +37,6 @@ QByteArray configOf(const char* kind) {
          kind + "\r\niIdioma=2\r\n";
 }
 
-// Writes past `bytes` fail (with EFBIG) while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
-void fillSettings(TSettingsFields& f, const char* kind) {
-  f.sNome = "Radio";
-  f.sUsuario = "radio1";
-  f.sSenha.clear();
-  f.sServidor = "example.net";
-  f.sKbps = "148";
-  f.iSomAtivo = 1;
-  f.iVideoAtivo = 0;
-  f.sTipoEntradaDados = kind;
-  f.iIdioma = 2;
-  f.sVideoDevice = "Cam";
-  f.sAudioDevice = "Mic";
-  f.sVideoSource = "Composite";
-  f.sAudioSource = "Line";
-  f.iModo = 1;
-  f.iTipoEntrada = 0;
-  f.iCanal = 12;
-}
 }  // namespace
 
 TEST_F(SettingsFile, FirstStartWritesTheDefaultFileAndLoadsIt) {
@@ -213,7 +153,7 @@ TEST_F(SettingsFile, TheListEditorChecksNothingWhileALoadRebuildsTheList) {
 }
 
 TEST_F(SettingsFile, SavesEachKindWithOnlyItsKeys) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   setRows({"/v/a.mp4", "/v/b c.mp4"});
   store.SaveSettings();
   EXPECT_EQ(
@@ -241,7 +181,7 @@ TEST_F(SettingsFile, SavesEachKindWithOnlyItsKeys) {
 }
 
 TEST_F(SettingsFile, AnEmptyListIsSavedWithoutPathKeys) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   fields.iNoArquivos = 4;
   store.SaveSettings();
   EXPECT_EQ(fileBytes(), configOf("A") + "[Fonte]\r\niNoArquivos=-1\r\n");
@@ -315,7 +255,7 @@ TEST_F(SettingsFile, EveryFieldComesBackFromTheFile) {
 }
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   setRows({"/v/a.mp4"});
   store.SaveSettings();
   const QByteArray before = fileBytes();
@@ -324,7 +264,7 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
   files.AppendRow(QString(300, QLatin1Char('x')));
   QString message;
   {
-    FileSizeLimit limit(static_cast<rlim_t>(before.size()));
+    vc::test::FileSizeLimit limit(static_cast<rlim_t>(before.size()));
     try {
       store.SaveSettings();
     } catch (const vc::platform::EIniFileException& e) {
@@ -337,7 +277,7 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndReportsItsPath) {
 }
 
 TEST_F(SettingsFile, ARowEditTheListRefusesCostsNothingStored) {
-  fillSettings(fields, "A");
+  vc::test::FillSettings(fields, "A");
   setRows({"/v/a.mp4", "/v/b.mp4"});
   store.SaveSettings();
   const QByteArray before = fileBytes();
@@ -352,7 +292,7 @@ TEST_F(SettingsFile, ARowEditTheListRefusesCostsNothingStored) {
 }
 
 TEST_F(SettingsFile, TheProfileKeyWrittenAloneKeepsTheRestOfTheFile) {
-  fillSettings(fields, "D");
+  vc::test::FillSettings(fields, "D");
   fields.sSenha = "pw";
   store.SaveSettings();
   const TSettingsFields saved = fields;

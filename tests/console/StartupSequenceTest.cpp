@@ -65,11 +65,11 @@ TEST_F(StartupTest, MonitorAndPreviewStartInTheirStoredStates) {
   }
 }
 
-// A settings file that cannot be written fails the first settings load: the
-// failure is logged, nothing is shown, the steps after it do not run and the
-// window is made all the same.
+// A settings file that cannot be written (a link into a folder that does not
+// exist) fails the first settings load: the failure is logged, nothing is
+// shown, the steps after it do not run and the window is made all the same.
 TEST_F(StartupTest, AFailingStepEndsTheSequenceThereAndIsLogged) {
-  ASSERT_TRUE(QDir(folder.path()).mkdir("Vistacast.ini"));
+  ASSERT_TRUE(QFile::link(folder.file("missing/Vistacast.ini"), folder.file("Vistacast.ini")));
   Start();
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(boxes.boxes.empty());
@@ -81,7 +81,7 @@ TEST_F(StartupTest, AFailingStepEndsTheSequenceThereAndIsLogged) {
   EXPECT_FALSE(form->TimerAtualizaInformacao->Enabled());
   form->Show();
   EXPECT_TRUE(form->Visible());
-  QDir(folder.path()).rmdir("Vistacast.ini");
+  QFile::remove(folder.file("Vistacast.ini"));
 }
 
 }  // namespace

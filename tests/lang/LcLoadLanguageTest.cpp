@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <climits>
@@ -7,6 +11,7 @@
 
 #include "lang/LcUnit.h"
 #include "platform/resource/ProgramStrings.h"
+#include "platform/resource/ResourceModule.h"
 #include "platform/resource/ResourceString.h"
 #include "support/LanguageFiles.h"
 
@@ -59,6 +64,27 @@ TEST_F(LcLoadLanguageTest, UnusableFileLeavesNoLanguageEvenAfterAnotherWasLoaded
     EXPECT_EQ(LcLoadLanguage(file, 1033, nullptr, nullptr), -1);
     ExpectNoLanguage();
   }
+}
+
+// Only a regular file of sane size is opened: a device or a FIFO would be
+// read for ever, a huge file would be read whole into memory.
+TEST_F(LcLoadLanguageTest, OnlyARegularFileOfSaneSizeIsOpened) {
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath("fifo.lcf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = folder.filePath("huge.lcf");
+  QFile::copy(LanguageFile("basic.lcf"), huge);
+  ASSERT_TRUE(QFile(huge).resize(platform::ResourceModule::kMaxFileBytes + 1));  // sparse: costs no disk
+  const QString linked = folder.filePath("linked.lcf");
+  ASSERT_TRUE(QFile::link(LanguageFile("basic.lcf"), linked));
+  for (const QString& file : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), fifo, huge,
+                              folder.path()}) {
+    SCOPED_TRACE(file.toStdString());
+    ASSERT_EQ(LcLoadLanguage(LanguageFile("basic.lcf"), 1033, nullptr, nullptr), 1);
+    EXPECT_EQ(LcLoadLanguage(file, 1033, nullptr, nullptr), -1);
+    ExpectNoLanguage();
+  }
+  EXPECT_EQ(LcLoadLanguage(linked, 1033, nullptr, nullptr), 1);
 }
 
 TEST_F(LcLoadLanguageTest, AbsentLocaleEnumeratesAllAndLoadsNothing) {

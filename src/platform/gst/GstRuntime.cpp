@@ -46,9 +46,9 @@ GstElement* MakePipeline(const UnicodeString& description) {
   return Build(description, [](const char* text, GError** error) { return gst_parse_launch(text, error); });
 }
 
-void SetBusSyncHandler(GstElement* pipeline, GstBusSyncHandler handler, gpointer data) {
+void SetBusSyncHandler(GstElement* pipeline, GstBusSyncHandler handler, gpointer data, GDestroyNotify notify) {
   GstBus* bus = gst_element_get_bus(pipeline);
-  gst_bus_set_sync_handler(bus, handler, data, nullptr);
+  gst_bus_set_sync_handler(bus, handler, data, notify);
   gst_object_unref(bus);
 }
 

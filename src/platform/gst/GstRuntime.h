@@ -24,8 +24,10 @@ GstElement* MakeBin(const UnicodeString& description);
 GstElement* MakePipeline(const UnicodeString& description);
 
 // Hands each message of the pipeline's bus to `handler` on the thread that
-// posts it; a null handler takes the current one away.
-void SetBusSyncHandler(GstElement* pipeline, GstBusSyncHandler handler, gpointer data);
+// posts it; a null handler takes the current one away. The bus calls `notify`
+// on `data` once the handler is taken away and its last call has returned.
+void SetBusSyncHandler(GstElement* pipeline, GstBusSyncHandler handler, gpointer data,
+                       GDestroyNotify notify = nullptr);
 
 // The text of an error or warning message, with the element that sent it.
 UnicodeString MessageText(GstMessage* message);

@@ -1,5 +1,7 @@
 #include "platform/ini/IniDocument.h"
 
+#include <string_view>
+
 #include "platform/core/CodePage1252.h"
 #include "platform/core/IntegerText.h"
 
@@ -15,10 +17,6 @@ UnicodeString trimBlanks(const UnicodeString& text) {
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   return text.mid(begin, end - begin);
-}
-
-bool sameName(const UnicodeString& a, const UnicodeString& b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 bool isQuote(QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); }
@@ -51,8 +49,13 @@ IniDocument::Line::Line(UnicodeString lineText, UnicodeString lineEnding)
 }
 
 IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const std::string_view content = std::string_view(bytes).starts_with(kByteOrderMark)
+                                       ? std::string_view(bytes).substr(kByteOrderMark.size())
+                                       : std::string_view(bytes);
   IniDocument document;
-  const UnicodeString text = FromCodePage1252(bytes);
+  const UnicodeString text = FromCodePage1252(AnsiString(content));
+  SectionIndex* current = nullptr;
   qsizetype start = 0;
   while (start < text.size()) {
     qsizetype end = start;
@@ -61,6 +64,13 @@ IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
     if (next < text.size() && text[next] == QLatin1Char('\r')) ++next;
     if (next < text.size() && text[next] == QLatin1Char('\n')) ++next;
     document.lines_.push_back({text.mid(start, end - start), text.mid(end, next - end)});
+    const std::size_t at = document.lines_.size() - 1;
+    if (document.lines_[at].kind == Line::Kind::Section) {
+      current = document.indexSection(at);
+    } else if (current != nullptr) {
+      current->end = at + 1;
+      document.indexKey(at, *current);
+    }
     start = next;
   }
   return document;
@@ -74,24 +84,31 @@ AnsiString IniDocument::ToBytes() const {
 
 std::optional<UnicodeString> IniDocument::Value(const UnicodeString& section,
                                                 const UnicodeString& key) const {
-  const auto header = findSection(section);
-  if (!header) return std::nullopt;
-  const auto line = findKey(*header, key);
+  const auto line = findKey(section, key);
   if (!line) return std::nullopt;
   const UnicodeString& text = lines_[*line].text;
-  const UnicodeString value = trimBlanks(text.mid(text.indexOf(QLatin1Char('=')) + 1));
-  return withoutQuotes(value).left(kMaxValueLength);
+  return withoutQuotes(trimBlanks(text.mid(text.indexOf(QLatin1Char('=')) + 1)));
 }
 
 UnicodeString IniDocument::ReadString(const UnicodeString& section, const UnicodeString& key,
                                       const UnicodeString& fallback) const {
-  return Value(section, key).value_or(fallback);
+  const auto value = Value(section, key);
+  return value ? value->left(kMaxValueLength) : fallback;
 }
 
 std::int32_t IniDocument::ReadInteger(const UnicodeString& section, const UnicodeString& key,
                                       std::int32_t fallback) const {
   const auto value = Value(section, key);
-  return value ? StrToIntDef(*value, fallback) : fallback;
+  return value ? StrToIntDef(value->left(kMaxValueLength), fallback) : fallback;
+}
+
+std::vector<UnicodeString> IniDocument::KeyNames(const UnicodeString& section) const {
+  std::vector<UnicodeString> names;
+  if (const SectionIndex* index = findSection(section)) {
+    names.reserve(index->keys.size());
+    for (const auto& [folded, line] : index->keys) names.push_back(lines_[line].name);
+  }
+  return names;
 }
 
 void IniDocument::WriteInteger(const UnicodeString& section, const UnicodeString& key, std::int32_t value) {
@@ -100,45 +117,67 @@ void IniDocument::WriteInteger(const UnicodeString& section, const UnicodeString
 
 void IniDocument::WriteString(const UnicodeString& section, const UnicodeString& key,
                               const UnicodeString& value) {
-  const auto header = findSection(section);
-  if (!header) {
-    insertLine(lines_.size(), QLatin1Char('[') + section + QLatin1Char(']'));
-    insertLine(lines_.size(), key + QLatin1Char('=') + upToZero(value));
-    return;
+  auto found = sections_.find(section.toCaseFolded());
+  if (found == sections_.end()) {
+    insertLine(lines_.size(), QLatin1Char('[') + section + QLatin1Char(']'), nullptr);
+    found = sections_.find(section.toCaseFolded());
   }
-  if (const auto line = findKey(*header, key)) {
-    lines_[*line].text = lines_[*line].name + QLatin1Char('=') + upToZero(value);
+  SectionIndex& index = found->second;
+  if (const auto line = index.keys.find(key.toCaseFolded()); line != index.keys.end()) {
+    lines_[line->second].text = lines_[line->second].name + QLatin1Char('=') + upToZero(value);
     return;
   }
   // After the section's last line that holds something, so blank lines
   // before the next section stay where they are.
-  std::size_t at = sectionEnd(*header);
-  while (at > *header + 1 && trimBlanks(lines_[at - 1].text).isEmpty()) --at;
-  insertLine(at, key + QLatin1Char('=') + upToZero(value));
+  std::size_t at = index.end;
+  while (at > index.header + 1 && trimBlanks(lines_[at - 1].text).isEmpty()) --at;
+  insertLine(at, key + QLatin1Char('=') + upToZero(value), &index);
 }
 
-std::optional<std::size_t> IniDocument::findSection(const UnicodeString& section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Line::Kind::Section && sameName(lines_[i].name, section)) return i;
-  return std::nullopt;
+const IniDocument::SectionIndex* IniDocument::findSection(const UnicodeString& section) const {
+  const auto found = sections_.find(section.toCaseFolded());
+  return found == sections_.end() ? nullptr : &found->second;
 }
 
-std::size_t IniDocument::sectionEnd(std::size_t header) const {
-  std::size_t end = header + 1;
-  while (end < lines_.size() && lines_[end].kind != Line::Kind::Section) ++end;
-  return end;
+std::optional<std::size_t> IniDocument::findKey(const UnicodeString& section, const UnicodeString& key) const {
+  const SectionIndex* index = findSection(section);
+  if (index == nullptr) return std::nullopt;
+  const auto line = index->keys.find(key.toCaseFolded());
+  if (line == index->keys.end()) return std::nullopt;
+  return line->second;
 }
 
-std::optional<std::size_t> IniDocument::findKey(std::size_t header, const UnicodeString& key) const {
-  const std::size_t end = sectionEnd(header);
-  for (std::size_t i = header + 1; i < end; ++i)
-    if (lines_[i].kind == Line::Kind::Key && sameName(lines_[i].name, key)) return i;
-  return std::nullopt;
+IniDocument::SectionIndex* IniDocument::indexSection(std::size_t header) {
+  const auto [entry, added] =
+      sections_.try_emplace(lines_[header].name.toCaseFolded(), SectionIndex{header, header + 1, {}});
+  return added ? &entry->second : nullptr;
 }
 
-void IniDocument::insertLine(std::size_t at, UnicodeString text) {
+void IniDocument::indexKey(std::size_t at, SectionIndex& owner) {
+  if (lines_[at].kind == Line::Kind::Key) owner.keys.try_emplace(lines_[at].name.toCaseFolded(), at);
+}
+
+void IniDocument::shiftIndexFrom(std::size_t at) {
+  for (auto& [name, index] : sections_) {
+    if (index.header >= at) ++index.header;
+    if (index.end > at) ++index.end;
+    for (auto& [key, line] : index.keys)
+      if (line >= at) ++line;
+  }
+}
+
+void IniDocument::insertLine(std::size_t at, UnicodeString text, SectionIndex* owner) {
   if (at > 0 && lines_[at - 1].ending.isEmpty()) lines_[at - 1].ending = kLineEnd;
+  const bool atOwnersEnd = owner != nullptr && owner->end == at;
+  const bool inside = at < lines_.size();
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), kLineEnd});
+  // Lines are added at the end of the file but for a key in an earlier section.
+  if (inside) shiftIndexFrom(at);
+  if (atOwnersEnd) ++owner->end;
+  if (lines_[at].kind == Line::Kind::Section)
+    indexSection(at);
+  else if (owner != nullptr)
+    indexKey(at, *owner);
 }
 
 }  // namespace vc::platform

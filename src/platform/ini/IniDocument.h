@@ -2,9 +2,12 @@
 // The text of an INI file in memory, read and changed the way the Windows
 // profile-string functions do it: sections and keys found without regard to
 // case, values written as they stand, lines the document does not touch kept
-// byte for byte.
+// byte for byte. An index over the sections and their keys keeps every lookup
+// and every key added at the end of the file independent of the file's size.
+#include <QHashFunctions>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Text.h"
@@ -17,22 +20,28 @@ class IniDocument {
   static constexpr qsizetype kMaxValueLength = 2047;
 
   IniDocument() = default;
-  // The file's bytes in the program's code page.
+  // The file's bytes in the program's code page. A UTF-8 byte-order mark at
+  // the start, as some editors write it, is no part of the first line.
   static IniDocument FromBytes(const AnsiString& bytes);
   AnsiString ToBytes() const;
 
-  // The key's value as the profile functions give it back: blanks around it
-  // removed, then one pair of matching single or double quotes around the
-  // whole value, then cut to kMaxValueLength. Empty when the key is missing.
+  // The key's value as it stands on its line: blanks around it removed, then
+  // one pair of matching single or double quotes around the whole value; not
+  // cut. Empty when the key is missing.
   std::optional<UnicodeString> Value(const UnicodeString& section, const UnicodeString& key) const;
 
-  // The value, or `fallback` when the key is missing.
+  // The value as the profile functions give it back (Value(), cut to
+  // kMaxValueLength), or `fallback` when the key is missing.
   UnicodeString ReadString(const UnicodeString& section, const UnicodeString& key,
                            const UnicodeString& fallback) const;
   // Decimal, or hexadecimal after "0x", "0X" or "$"; a missing key or any
   // other text gives `fallback`.
   std::int32_t ReadInteger(const UnicodeString& section, const UnicodeString& key,
                            std::int32_t fallback) const;
+
+  // The names of the section's keys as they are spelled in the file, in no
+  // particular order; a name that appears twice counts once.
+  std::vector<UnicodeString> KeyNames(const UnicodeString& section) const;
 
   // Replaces the key's value in place, or adds the key at the end of its
   // section, or the section at the end of the document. The value is written
@@ -51,12 +60,30 @@ class IniDocument {
     UnicodeString name;  // of the section or key, without the blanks around it
   };
 
-  std::optional<std::size_t> findSection(const UnicodeString& section) const;
-  std::size_t sectionEnd(std::size_t header) const;
-  std::optional<std::size_t> findKey(std::size_t header, const UnicodeString& key) const;
-  void insertLine(std::size_t at, UnicodeString text);
+  struct NameHash {
+    std::size_t operator()(const UnicodeString& name) const { return qHash(name); }
+  };
+  // Lines of a section's first appearance; later sections of the same name
+  // are not read, as the profile functions read none.
+  struct SectionIndex {
+    std::size_t header;
+    std::size_t end;  // the next section's header, or the end of the document
+    std::unordered_map<UnicodeString, std::size_t, NameHash> keys;  // by case-folded name, first line
+  };
+
+  const SectionIndex* findSection(const UnicodeString& section) const;
+  std::optional<std::size_t> findKey(const UnicodeString& section, const UnicodeString& key) const;
+  // The index of the section whose header is that line, when it is the
+  // section's first appearance; null otherwise.
+  SectionIndex* indexSection(std::size_t header);
+  void indexKey(std::size_t at, SectionIndex& owner);
+  // Every line from `at` on has moved one down.
+  void shiftIndexFrom(std::size_t at);
+  // `owner`: the section the new line belongs to; null for a section header.
+  void insertLine(std::size_t at, UnicodeString text, SectionIndex* owner);
 
   std::vector<Line> lines_;
+  std::unordered_map<UnicodeString, SectionIndex, NameHash> sections_;  // by case-folded name
 };
 
 }  // namespace vc::platform

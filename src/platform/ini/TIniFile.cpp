@@ -12,6 +12,14 @@ EIniFileException IniFileWriteError(const UnicodeString& path) {
 }
 }  // namespace
 
+EFOpenError::EFOpenError(const UnicodeString& path) : Exception(&SFOpenError, {path}) {}
+
+std::optional<IniDocument> ReadExistingIniDocument(const UnicodeString& path) {
+  AnsiString bytes;
+  if (!ReadFileContents(path, bytes)) return std::nullopt;
+  return IniDocument::FromBytes(bytes);
+}
+
 IniDocument ReadIniDocument(const UnicodeString& path) {
   AnsiString bytes;
   if (!ReadFileContents(path, bytes)) return {};

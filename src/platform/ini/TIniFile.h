@@ -3,13 +3,13 @@
 // functions (see IniDocument). Every read looks at the file as it is now;
 // every write goes to the file at once, replacing it whole (FileReplace.h).
 #include <cstdint>
+#include <optional>
 
 #include "platform/component/Exception.h"
 #include "platform/core/Text.h"
+#include "platform/ini/IniDocument.h"
 
 namespace vc::platform {
-
-class IniDocument;
 
 // A write that did not reach the file: "Unable to write to %s" with the
 // file's path, read through the program's resource strings.
@@ -18,6 +18,18 @@ class EIniFileException : public Exception {
   using Exception::Exception;
   UnicodeString ClassName() const override { return QStringLiteral("EIniFileException"); }
 };
+
+// A file that is there but cannot be read: "Cannot open file "%s"" with its
+// path, read through the program's resource strings.
+class EFOpenError : public Exception {
+ public:
+  explicit EFOpenError(const UnicodeString& path);
+  UnicodeString ClassName() const override { return QStringLiteral("EFOpenError"); }
+};
+
+// The document in the file; none when something is at the path that cannot
+// be read as a file. An absent file is an empty document.
+std::optional<IniDocument> ReadExistingIniDocument(const UnicodeString& path);
 
 // The document in the file as readers see it: an absent or unreadable file
 // is an empty document.

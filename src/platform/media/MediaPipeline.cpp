@@ -11,14 +11,26 @@ namespace {
 constexpr GstClockTime kWaitSlice = 50 * GST_MSECOND;
 }
 
-MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline) {
+MediaPipeline::MediaPipeline(GstElement* pipeline) : pipeline_(pipeline), busLink_(new BusLink{{}, nullptr}) {
   gst::EnsureInitialized();
   if (g_object_is_floating(pipeline_)) gst_object_ref_sink(pipeline_);
-  gst::SetBusSyncHandler(pipeline_, &MediaPipeline::HandleBusMessage, this);
+  gst::SetBusSyncHandler(pipeline_, &MediaPipeline::HandleBusMessage, busLink_,
+                         [](gpointer link) { delete static_cast<BusLink*>(link); });
+  // Joined under the lock, so a streaming thread that finds the object also
+  // sees it whole.
+  std::lock_guard lock(busLink_->mutex);
+  busLink_->owner = this;
 }
 
+// The stop ends the streaming threads, but a thread that posts on the bus
+// afterwards, or is still inside the handler, must find no object: the link
+// is cut before anything of this object goes.
 MediaPipeline::~MediaPipeline() {
   Stop(GST_STATE_NULL);
+  {
+    std::lock_guard lock(busLink_->mutex);
+    busLink_->owner = nullptr;
+  }
   gst::SetBusSyncHandler(pipeline_, nullptr, nullptr);
   gst_object_unref(pipeline_);
 }
@@ -66,8 +78,12 @@ UnicodeString MediaPipeline::FirstError() {
   return firstError_.isEmpty() ? QStringLiteral("The media pipeline failed to start.") : firstError_;
 }
 
-GstBusSyncReply MediaPipeline::HandleBusMessage(GstBus*, GstMessage* message, gpointer self) {
-  static_cast<MediaPipeline*>(self)->Report(message);
+GstBusSyncReply MediaPipeline::HandleBusMessage(GstBus*, GstMessage* message, gpointer link) {
+  {
+    auto* busLink = static_cast<BusLink*>(link);
+    std::lock_guard lock(busLink->mutex);
+    if (busLink->owner != nullptr) busLink->owner->Report(message);
+  }
   gst_message_unref(message);  // a sync handler that drops a message frees it
   return GST_BUS_DROP;
 }

@@ -42,12 +42,20 @@ class MediaPipeline : public QObject {
   std::function<void(const UnicodeString& message)> OnError;
 
  private:
-  static GstBusSyncReply HandleBusMessage(GstBus* bus, GstMessage* message, gpointer self);
+  // What the bus's threads reach: it leads to this object until the
+  // destructor cuts it, under its lock, so no report runs on a destroyed
+  // object; the bus frees it after its last call.
+  struct BusLink {
+    std::mutex mutex;
+    MediaPipeline* owner;
+  };
+  static GstBusSyncReply HandleBusMessage(GstBus* bus, GstMessage* message, gpointer link);
   void Report(GstMessage* message);
   void WaitForState(GstState target);
   UnicodeString FirstError();
 
   GstElement* pipeline_;
+  BusLink* busLink_;
   std::atomic<unsigned> run_{0};
   std::mutex errorMutex_;
   UnicodeString firstError_;

@@ -16,6 +16,7 @@ const ResStringRec SInvalidCast{&HInstance, 64009};
 const ResStringRec SDataSetOpen{&HInstance, 64010};
 const ResStringRec SInvalidInteger{&HInstance, 64011};
 const ResStringRec SEncoderConfigName{&HInstance, 64012};
+const ResStringRec SFOpenError{&HInstance, 64101};
 
 const std::map<std::uint32_t, AnsiString>& ProgramStringTable() {
   static const std::map<std::uint32_t, AnsiString> table{
@@ -30,6 +31,7 @@ const std::map<std::uint32_t, AnsiString>& ProgramStringTable() {
       {SInvalidCast.Identifier, "Invalid class typecast"},
       {SDataSetOpen.Identifier, "Cannot perform this operation on an open dataset"},
       {SInvalidInteger.Identifier, "'%s' is not a valid integer value"},
+      {SFOpenError.Identifier, "Cannot open file \"%s\""},
       // The console's own texts are Portuguese, in code page 1252.
       {SEncoderConfigName.Identifier,
        "O usu\xE1rio \"%s\" n\xE3o pode dar nome ao arquivo de configura\xE7\xE3o da transmiss\xE3o: "

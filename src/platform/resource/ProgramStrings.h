@@ -7,6 +7,8 @@ namespace vc::platform {
 
 // "Unable to write to %s" (the INI file could not be written).
 extern const ResStringRec SIniFileWriteError;
+// "Cannot open file "%s"" (a file that is there could not be read).
+extern const ResStringRec SFOpenError;
 // "Cannot perform this operation on an empty dataset".
 extern const ResStringRec SDataSetEmpty;
 // "Cannot perform this operation on a closed dataset".

@@ -1,7 +1,6 @@
 #include "platform/resource/ResourceModule.h"
 
-#include <QFile>
-
+#include "platform/core/RegularFile.h"
 #include "platform/resource/PeImage.h"
 
 namespace vc::platform {
@@ -16,11 +15,9 @@ std::unique_ptr<ResourceModule> ResourceModule::FromBytes(std::vector<std::byte>
 }
 
 std::unique_ptr<ResourceModule> ResourceModule::FromFile(const UnicodeString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError) return nullptr;
-  const auto* first = reinterpret_cast<const std::byte*>(content.constData());
+  AnsiString content;
+  if (ReadRegularFile(fileName, content, kMaxFileBytes) != RegularFileRead::Read) return nullptr;
+  const auto* first = reinterpret_cast<const std::byte*>(content.data());
   return FromBytes(std::vector<std::byte>(first, first + content.size()));
 }
 

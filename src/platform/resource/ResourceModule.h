@@ -25,7 +25,11 @@ class ResourceModule {
  public:
   // The bytes of a PE file; null when they are no well-formed PE module.
   static std::unique_ptr<ResourceModule> FromBytes(std::vector<std::byte> bytes);
-  // The file at that path; null when it cannot be read or is no PE module.
+  // The whole module is read into memory, so a larger file is refused.
+  static constexpr std::int64_t kMaxFileBytes = 64 * 1024 * 1024;
+
+  // The file at that path; null when it cannot be read, is no regular file
+  // (a device or a FIFO), is larger than kMaxFileBytes or is no PE module.
   static std::unique_ptr<ResourceModule> FromFile(const UnicodeString& fileName);
 
   // The resource of a numbered type with that text name, compared without

@@ -1,6 +1,7 @@
 #pragma once
 // An in-memory table: named text fields, rows in insertion order, a current
 // row, and the browse / edit / insert states with their events.
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -102,7 +103,7 @@ class TDataSet : public TComponent {
 
   using Row = std::vector<UnicodeString>;
   std::vector<TField*> fields_;
-  std::vector<Row> rows_;
+  std::deque<Row> rows_;  // the first row goes in constant time, as a load clears the table from the top
   std::vector<TDataSetObserver*> observers_;
   TDataSetState state_ = dsInactive;
   int current_ = -1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ini/IniDocument.h"
 
 using vc::AnsiString;
@@ -75,4 +77,36 @@ TEST(IniDocument, WritesValuesAsTheyStandUpToAZero) {
   ini.WriteString("S", "zero", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
   ini.WriteString("S", "foreign", QString::fromUtf8("a€\u4e2d"));
   EXPECT_EQ(ini.ToBytes(), "[S]\r\nquoted=\"q\"\r\nblanks=  b  \r\nzero=ab\r\nforeign=a\x80?\r\n");
+}
+
+TEST(IniDocument, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const IniDocument ini = IniDocument::FromBytes("\xEF\xBB\xBF[Config]\r\nsNome=Radio\r\n");
+  EXPECT_EQ(ini.ReadString("Config", "sNome", "<missing>"), "Radio");
+  EXPECT_EQ(ini.ToBytes(), "[Config]\r\nsNome=Radio\r\n");
+  // Only at the very start; elsewhere the bytes are text of the code page.
+  EXPECT_EQ(read("[S]\r\nk=\xEF\xBB\xBFv\r\n", "S", "k"), QString::fromUtf8("ï»¿v"));
+}
+
+TEST(IniDocument, AValueIsCutOnlyWhenReadAsAProfileString) {
+  const IniDocument ini = IniDocument::FromBytes("[S]\r\nk= \"" + AnsiString(3000, 'x') + "\" \r\n");
+  EXPECT_EQ(ini.Value("S", "k"), QString(3000, QLatin1Char('x')));
+  EXPECT_EQ(ini.ReadString("S", "k", ""), QString(2047, QLatin1Char('x')));
+}
+
+// The first section of a name and the first key of a name in it count, as
+// lines are added before, inside and after them.
+TEST(IniDocument, TheFirstSectionAndKeyOfANameCountWhateverIsAdded) {
+  IniDocument ini = IniDocument::FromBytes("k=outside\n[A]\nk=1\nK=2\n[B]\nx=1\n[a]\nk=3\nnew=3\n");
+  EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+  EXPECT_EQ(ini.ReadString("A", "new", "<missing>"), "<missing>");
+  ini.WriteString("A", "new", "a");
+  ini.WriteString("B", "y", "b");
+  ini.WriteString("A", "k", "one");
+  ini.WriteString("C", "z", "c");
+  ini.WriteString("B", "x", "bx");
+  EXPECT_EQ(ini.ToBytes(), "k=outside\n[A]\nk=one\nK=2\nnew=a\r\n[B]\nx=bx\ny=b\r\n[a]\nk=3\nnew=3\n[C]\r\nz=c\r\n");
+  std::vector<QString> names = ini.KeyNames("a");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<QString>{"k", "new"}));
+  EXPECT_TRUE(ini.KeyNames("none").empty());
 }
