@@ -223,6 +223,7 @@ TEST_F(InfoPageTest, AChangedProfileOnlyStoresWhileTheEncoderWasNotReadRunning) 
     EXPECT_EQ(DocumentVideoBitrate(), 86000);
     EXPECT_EQ(StoredConfig("sKbps"), QStringLiteral("282"));
     form->FEncoder.reset();
+    MessageBoxRecorder confirm(vc::platform::IDYES);
     form->cdsArquivos->First();
     while (form->cdsArquivos->RecordCount() > 0) form->cdsArquivos->Delete();
   }
