@@ -1,8 +1,9 @@
-// What a start of the program costs, on a virtual X server of its own: the
-// time from exec to the first mapped window (a first start in a fresh program
-// folder and home, and a later start with the settings and caches that the
-// first one left), and once the window stands, the CPU and memory of the
-// whole process tree while it idles.
+// What a start of the program costs, on a virtual X server of its own, beside
+// a bare Qt window measured the same way: the time from exec to the first
+// mapped window (a first start in a fresh program folder and home, so with no
+// GStreamer registry cache, and a later start with the settings and caches
+// that the first one left), and once the window stands, the CPU and memory of
+// the whole process tree while it idles.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,16 +134,25 @@ fs::path ProgramToMeasure() {
   return other != nullptr && *other != '\0' ? fs::path(other) : fs::path(VC_PROGRAM);
 }
 
+// What a benchmark measures (its argument): the program, or a bare Qt window
+// of the same size for comparison.
+enum Subject : std::int64_t { kProgram = 0, kBareWindow = 1 };
+
+fs::path ExecutableOf(std::int64_t subject) {
+  return subject == kBareWindow ? fs::path(VC_BARE_WINDOW) : ProgramToMeasure();
+}
+
 // A program folder with the executable and its language file, and a home.
 struct Installation {
-  Installation() {
+  explicit Installation(std::int64_t subject) {
     char folderTemplate[] = "/tmp/vistacast-bench-XXXXXX";
     root = mkdtemp(folderTemplate);
     fs::create_directories(root / "program");
     fs::create_directories(root / "home");
-    const fs::path program = ProgramToMeasure();
+    const fs::path program = ExecutableOf(subject);
     fs::copy_file(program, root / "program" / "vistacast");
-    fs::copy_file(fs::path(program).replace_extension(".lcf"), root / "program" / "vistacast.lcf");
+    const fs::path language = fs::path(program).replace_extension(".lcf");
+    if (fs::exists(language)) fs::copy_file(language, root / "program" / "vistacast.lcf");
   }
   ~Installation() { fs::remove_all(root); }
 
@@ -231,7 +242,7 @@ double TimeToFirstWindow(const Installation& installation, pid_t& pid) {
 
 void FirstStartToWindow(benchmark::State& state) {
   for (auto _ : state) {
-    Installation installation;
+    Installation installation(state.range(0));
     pid_t pid = 0;
     state.SetIterationTime(TimeToFirstWindow(installation, pid));
     End(pid);
@@ -239,7 +250,7 @@ void FirstStartToWindow(benchmark::State& state) {
 }
 
 void LaterStartToWindow(benchmark::State& state) {
-  Installation installation;
+  Installation installation(state.range(0));
   pid_t pid = 0;
   TimeToFirstWindow(installation, pid);
   End(pid);
@@ -252,7 +263,7 @@ void LaterStartToWindow(benchmark::State& state) {
 // CPU (percent of one core) and memory of the process tree while the window stands idle.
 void IdleTree(benchmark::State& state) {
   for (auto _ : state) {
-    Installation installation;
+    Installation installation(state.range(0));
     pid_t pid = 0;
     TimeToFirstWindow(installation, pid);
     std::this_thread::sleep_for(kSettle);
@@ -271,9 +282,12 @@ void IdleTree(benchmark::State& state) {
   }
 }
 
-BENCHMARK(FirstStartToWindow)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(LaterStartToWindow)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(IdleTree)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstStartToWindow)->ArgName("bare_window")->Arg(kProgram)->Arg(kBareWindow)->UseManualTime()->Iterations(1)
+    ->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaterStartToWindow)->ArgName("bare_window")->Arg(kProgram)->Arg(kBareWindow)->UseManualTime()->Iterations(1)
+    ->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleTree)->ArgName("bare_window")->Arg(kProgram)->Arg(kBareWindow)->UseManualTime()->Iterations(1)
+    ->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/component/Application.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <algorithm>
 
@@ -8,6 +10,8 @@
 
 namespace vc::platform {
 namespace {
+constexpr int kLargeBlock = 128 * 1024;
+
 TApplication& TheApplication() {
   static TApplication application;
   return application;
@@ -20,7 +24,14 @@ VC_DEFINE_CLASS(TApplication, TComponent, StringProperty("Title", &TApplication:
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-void TApplication::Initialize() { QApplication::setQuitOnLastWindowClosed(false); }
+// Pictures and sound come and go in large buffers on many media threads. With
+// the C library's sliding threshold these soon come from per-thread heaps,
+// which keep what is freed: on air the process grew for minutes. A fixed
+// threshold maps each large block by itself and returns it when freed.
+void TApplication::Initialize() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
 
 void TApplication::SetTitle(const UnicodeString& title) {
   title_ = title;

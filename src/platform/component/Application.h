@@ -23,7 +23,8 @@ class TApplication : public TComponent {
  public:
   TApplication();
 
-  // Needs the QApplication; keeps the loop running while no window is shown.
+  // Needs the QApplication; keeps the loop running while no window is shown,
+  // and has large blocks of memory given back to the system when freed.
   void Initialize();
   UnicodeString Title() const { return title_; }
   void SetTitle(const UnicodeString& title);

@@ -68,12 +68,13 @@ GstBuffer* BlackPicture(GstCaps* caps) {
 FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, Listener listener)
     : listener_(std::move(listener)), profile_(config.profile) {
   for (const SourceGroup& group : config.groups) {
-    uris_.push_back(UriOf(group.video ? group.video->inputSource : group.audio->inputSource));
+    paths_.push_back(group.video ? group.video->inputSource : group.audio->inputSource);
+    uris_.push_back(UriOf(paths_.back()));
     rollsOver_.push_back(group.rollsOverToNext);
   }
   const SourceGroup& first = config.groups.front();
-  if (IsFile(first.video)) video_ = makeFeed(VideoCaps(profile_));
-  if (IsFile(first.audio)) audio_ = makeFeed(AudioCaps(profile_));
+  if (IsFile(first.video)) video_ = makeFeed(VideoCaps(profile_), &FilePlayout::TapPictures);
+  if (IsFile(first.audio)) audio_ = makeFeed(AudioCaps(profile_), &FilePlayout::TapSound);
 }
 
 FileGroupPlayer::~FileGroupPlayer() {
@@ -82,7 +83,7 @@ FileGroupPlayer::~FileGroupPlayer() {
   if (audio_) releaseFeed(*audio_);
 }
 
-FileGroupPlayer::Feed FileGroupPlayer::makeFeed(const std::string& caps) {
+FileGroupPlayer::Feed FileGroupPlayer::makeFeed(const std::string& caps, void (FilePlayout::*tap)(GstPad*)) {
   Feed feed;
   feed.caps = gst_caps_from_string(caps.c_str());
   feed.source = MakeElement("appsrc");
@@ -92,6 +93,9 @@ FileGroupPlayer::Feed FileGroupPlayer::makeFeed(const std::string& caps) {
   // to open: the pace starts from the first buffer.
   GstElement* pace = MakeElement("clocksync");
   g_object_set(pace, "sync-to-first", TRUE, nullptr);
+  GstPad* paced = gst_element_get_static_pad(pace, "src");
+  (playout_.*tap)(paced);
+  gst_object_unref(paced);
   feed.bin = MakeSourceBin({feed.source, pace});
   gst_object_ref_sink(feed.bin);
   return feed;
@@ -104,7 +108,9 @@ void FileGroupPlayer::releaseFeed(Feed& feed) {
 }
 
 void FileGroupPlayer::Play() {
-  if (!sequencer_.joinable()) sequencer_ = std::thread([this] { sequence(); });
+  if (sequencer_.joinable()) return;
+  playout_.Begin(QString::fromStdString(paths_.front()), 0);
+  sequencer_ = std::thread([this] { sequence(); });
 }
 
 void FileGroupPlayer::Halt() {
@@ -118,12 +124,14 @@ void FileGroupPlayer::Halt() {
 }
 
 void FileGroupPlayer::sequence() {
-  for (std::size_t current = 0; playFile(uris_[current]); current = (current + 1) % uris_.size()) {
+  for (std::size_t current = 0; playFile(uris_[current]);) {
     if (!rollsOver_[current]) {
       if (video_) gst_app_src_end_of_stream(GST_APP_SRC(video_->source));
       if (audio_) gst_app_src_end_of_stream(GST_APP_SRC(audio_->source));
       return;
     }
+    current = (current + 1) % uris_.size();
+    playout_.Begin(QString::fromStdString(paths_[current]), fileStart_);
   }
 }
 

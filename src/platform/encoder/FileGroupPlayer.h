@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/encoder/EncoderConfig.h"
+#include "platform/media/FilePlayout.h"
 
 namespace vc::platform {
 
@@ -19,7 +20,9 @@ namespace vc::platform {
 // before the current one has been heard and the stream runs on without a gap;
 // the sources hand the media on at the pace of the clock. A group that rolls
 // over hands over to the next one; after the last group the first plays
-// again. A group that does not roll over ends the sources' streams.
+// again. A group that does not roll over ends the sources' streams. What the
+// sources hand on is shown to the process as a playout, so that a preview of
+// the same file needs no decoding of its own.
 class FileGroupPlayer {
  public:
   struct Listener {
@@ -52,7 +55,7 @@ class FileGroupPlayer {
     GstBuffer* lastPicture = nullptr;
   };
 
-  Feed makeFeed(const std::string& caps);
+  Feed makeFeed(const std::string& caps, void (FilePlayout::*tap)(GstPad*));
   void releaseFeed(Feed& feed);
   // Changes files on a thread of its own: a pipeline cannot change its state
   // from its own streaming threads.
@@ -79,10 +82,12 @@ class FileGroupPlayer {
   void waitForPlayedOut();
   void reportFailure(const std::string& text);
 
+  std::vector<std::string> paths_;
   std::vector<std::string> uris_;
   std::vector<bool> rollsOver_;
   Listener listener_;
   EncodingProfile profile_;
+  FilePlayout playout_;
   std::optional<Feed> video_;
   std::optional<Feed> audio_;
   GstClockTime fileStart_ = 0;  // stream time at which the current file begins

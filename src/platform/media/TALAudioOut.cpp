@@ -1,5 +1,6 @@
 #include "platform/media/TALAudioOut.h"
 
+#include <QMetaObject>
 #include <QtDebug>
 
 #include <gst/app/gstappsrc.h>
@@ -34,9 +35,8 @@ UnicodeString ChosenOutput(GstElement* pipeline) {
 void ReleasePacket(gpointer packet) { delete static_cast<QByteArray*>(packet); }
 }  // namespace
 
-TALAudioOut::TALAudioOut(QObject* owner) : QObject(owner), input_([this](const AudioPacket& packet) { Play(packet); }) {
-  StartOutput();
-}
+TALAudioOut::TALAudioOut(QObject* owner)
+    : QObject(owner), input_([this](const AudioPacket& packet) { Play(packet); }) {}
 
 TALAudioOut::~TALAudioOut() {
   // Unlink first: once that returns, no source is inside Play() any more.
@@ -70,9 +70,12 @@ void TALAudioOut::StartOutput() {
   if (!HasOutputDevice()) qWarning() << "No audio output device: the audio monitor plays into nothing.";
 }
 
-// Runs on the source's streaming thread.
+// Runs on the source's streaming thread. Sound that comes before the output
+// runs is dropped: the output is started once, on the user-interface thread.
 void TALAudioOut::Play(const AudioPacket& packet) {
   GstElement* const source = source_;
+  if (source == nullptr && !starting_.exchange(true))
+    QMetaObject::invokeMethod(this, [this] { StartOutput(); }, Qt::QueuedConnection);
   if (source == nullptr || packet.samples.isEmpty()) return;
   auto* held = new QByteArray(packet.samples);
   GstBuffer* buffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, const_cast<char*>(held->constData()),

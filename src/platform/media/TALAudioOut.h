@@ -14,6 +14,8 @@ class MediaPipeline;
 
 // Plays the sound that reaches its input pin on the system's default audio
 // output. Without an output device it takes the sound and plays it nowhere.
+// The output starts when the first sound arrives, not before: a program that
+// only links it pays nothing for it.
 class TALAudioOut : public QObject {
  public:
   explicit TALAudioOut(QObject* owner = nullptr);
@@ -24,7 +26,7 @@ class TALAudioOut : public QObject {
   // Whether sound reaches an output device; false when none was found.
   bool HasOutputDevice() const { return !outputName_.isEmpty() && outputName_ != QLatin1String("fakesink"); }
   // The GStreamer element that plays the sound ("pulsesink", "alsasink" ...),
-  // empty when the output could not be started at all.
+  // empty before the first sound and when the output could not be started.
   UnicodeString OutputName() const { return outputName_; }
 
  private:
@@ -35,6 +37,7 @@ class TALAudioOut : public QObject {
   // The pipeline's input; null while sound goes nowhere. Read by the source's
   // streaming thread.
   std::atomic<GstElement*> source_ = nullptr;
+  std::atomic<bool> starting_ = false;
   UnicodeString outputName_;
   AudioSinkPin input_;
 };

@@ -1,6 +1,7 @@
 #include "platform/media/TVLDSVideoPlayer.h"
 
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QUrl>
 #include <QtDebug>
 #include <cstring>
@@ -31,7 +32,7 @@ TVLDSVideoPlayer::TVLDSVideoPlayer(QObject* owner) : QObject(owner) {}
 
 TVLDSVideoPlayer::~TVLDSVideoPlayer() { Close(); }
 
-bool TVLDSVideoPlayer::IsOpen() const { return pipeline_ != nullptr && !loadedFile_.isEmpty(); }
+bool TVLDSVideoPlayer::IsOpen() const { return !loadedFile_.isEmpty(); }
 
 void TVLDSVideoPlayer::Open() {
   if (IsOpen() && loadedFile_ == fileName_) return;
@@ -39,13 +40,16 @@ void TVLDSVideoPlayer::Open() {
 }
 
 void TVLDSVideoPlayer::Close() {
+  StopWatching();
   pipeline_.reset();
   loadedFile_.clear();
   enabled_ = false;
+  decodes_ = false;
 }
 
 void TVLDSVideoPlayer::SetEnabled(bool enabled) {
   if (!enabled) {
+    StopWatching();
     if (pipeline_ != nullptr) pipeline_->Stop(GST_STATE_READY);
     enabled_ = false;
     return;
@@ -53,7 +57,11 @@ void TVLDSVideoPlayer::SetEnabled(bool enabled) {
   if (enabled_ && loadedFile_ == fileName_) return;
   Open();
   enabled_ = false;
-  pipeline_->Start(GST_STATE_PLAYING);
+  StopWatching();
+  if (!Watch()) {
+    if (!decodes_) LoadPipeline(fileName_);
+    pipeline_->Start(GST_STATE_PLAYING);
+  }
   enabled_ = true;
 }
 
@@ -64,16 +72,63 @@ void TVLDSVideoPlayer::Load() {
   const QFileInfo file(fileName_);
   if (!file.isFile() || !file.isReadable())
     throw EMediaError(QStringLiteral("The video file \"%1\" does not exist or cannot be read.").arg(fileName_));
+  if (FileWatch::Shows(fileName_)) {
+    if (pipeline_ != nullptr) pipeline_->Stop(GST_STATE_READY);
+    decodes_ = false;
+  } else {
+    LoadPipeline(fileName_);
+  }
+  loadedFile_ = fileName_;
+}
+
+void TVLDSVideoPlayer::LoadPipeline(const UnicodeString& path) {
+  decodes_ = false;
   if (pipeline_ == nullptr) MakePipeline();
   pipeline_->Stop(GST_STATE_READY);
-  g_object_set(pipeline_->Element(), "uri", QUrl::fromLocalFile(file.absoluteFilePath()).toEncoded().constData(),
-               nullptr);
+  const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+  g_object_set(pipeline_->Element(), "uri", uri.constData(), nullptr);
   try {
     pipeline_->Start(GST_STATE_PAUSED);
   } catch (const EMediaError& error) {
-    throw EMediaError(QStringLiteral("The video file \"%1\" cannot be played: %2").arg(fileName_, error.Message()));
+    throw EMediaError(QStringLiteral("The video file \"%1\" cannot be played: %2").arg(path, error.Message()));
   }
-  loadedFile_ = fileName_;
+  decodes_ = true;
+}
+
+// The playout's events come from its threads; a watch that has been let go
+// since is not heard any more.
+bool TVLDSVideoPlayer::Watch() {
+  const unsigned run = ++watchRun_;
+  auto later = [this, run](std::function<void()> action) {
+    QMetaObject::invokeMethod(
+        this, [this, run, action = std::move(action)] { if (run == watchRun_) action(); }, Qt::QueuedConnection);
+  };
+  watch_ = FileWatch::Start(fileName_, video_, audio_,
+                            {[later, this] { later([this] { HandleEndOfStream(); }); },
+                             [later, this](GstClockTime position) {
+                               later([this, position] { HandleLostPlayout(position); });
+                             }});
+  return watch_ != nullptr;
+}
+
+void TVLDSVideoPlayer::StopWatching() {
+  ++watchRun_;
+  watch_.reset();
+}
+
+// The file plays on from where the playout left it, decoded here.
+void TVLDSVideoPlayer::HandleLostPlayout(GstClockTime position) {
+  StopWatching();
+  if (!enabled_) return;
+  try {
+    LoadPipeline(loadedFile_);
+    gst_element_seek_simple(pipeline_->Element(), GST_FORMAT_TIME,
+                            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
+                            static_cast<gint64>(position));
+    pipeline_->Start(GST_STATE_PLAYING);
+  } catch (const EMediaError& error) {
+    HandleError(error.Message());
+  }
 }
 
 void TVLDSVideoPlayer::MakePipeline() {
@@ -87,14 +142,15 @@ void TVLDSVideoPlayer::MakePipeline() {
 }
 
 void TVLDSVideoPlayer::HandleEndOfStream() {
-  pipeline_->Stop(GST_STATE_READY);
+  StopWatching();
+  if (pipeline_ != nullptr) pipeline_->Stop(GST_STATE_READY);
   enabled_ = false;
   const auto handler = OnStop;
   if (handler) handler(this);
 }
 
 void TVLDSVideoPlayer::HandleError(const UnicodeString& message) {
-  pipeline_->Stop(GST_STATE_READY);
+  if (pipeline_ != nullptr) pipeline_->Stop(GST_STATE_READY);
   enabled_ = false;
   qWarning().noquote() << "Playback of" << loadedFile_ << "stopped:" << message;
 }

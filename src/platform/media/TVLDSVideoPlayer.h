@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Text.h"
+#include "platform/media/FilePlayout.h"
 #include "platform/media/MediaPins.h"
 
 namespace vc::platform {
@@ -12,7 +13,10 @@ class MediaPipeline;
 
 // Plays one video file at a time into its picture and sound pins.
 // Everything here is called on the user-interface thread; decoding runs on
-// threads of its own.
+// threads of its own. A file that another component plays at this moment
+// (the encoder's file list) is not decoded again: the player hands on what
+// that playout shows, and decodes by itself only from where the playout
+// went away.
 class TVLDSVideoPlayer : public QObject {
  public:
   explicit TVLDSVideoPlayer(QObject* owner = nullptr);
@@ -47,16 +51,25 @@ class TVLDSVideoPlayer : public QObject {
 
  private:
   void Load();
+  // Loads the file into a pipeline of the player's own, paused.
+  void LoadPipeline(const UnicodeString& path);
   void MakePipeline();
+  // Binds to a playout of the file when one shows it now.
+  bool Watch();
+  void StopWatching();
+  void HandleLostPlayout(GstClockTime position);
   void HandleEndOfStream();
   void HandleError(const UnicodeString& message);
 
   UnicodeString fileName_;
   UnicodeString loadedFile_;
   bool enabled_ = false;
+  bool decodes_ = false;  // the file is loaded into the player's own pipeline
   VideoSourcePin video_;
   AudioSourcePin audio_;
   std::unique_ptr<MediaPipeline> pipeline_;
+  std::unique_ptr<FileWatch> watch_;
+  unsigned watchRun_ = 0;  // tells a watch's late events from the current one's
 };
 
 }  // namespace vc::platform

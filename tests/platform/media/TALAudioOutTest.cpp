@@ -41,10 +41,12 @@ TEST(AudioOut, PlaysWhateverIsLinkedWithOrWithoutAnOutputDevice) {
   heard.pin.Link(second->AudioOutputPin());
 
   auto out = std::make_unique<TALAudioOut>();
+  EXPECT_TRUE(out->OutputName().isEmpty()) << "the output starts with the first sound, not before";
+  out->InputPin().Link(first->AudioOutputPin());
+  ASSERT_TRUE(WaitFor([&] { return !out->OutputName().isEmpty(); }));
   std::cout << "audio output: " << out->OutputName().toStdString()
             << (out->HasOutputDevice() ? "" : " (no output device)") << '\n';
-  EXPECT_EQ(out->HasOutputDevice(), !out->OutputName().isEmpty() && out->OutputName() != QLatin1String("fakesink"));
-  out->InputPin().Link(first->AudioOutputPin());
+  EXPECT_EQ(out->HasOutputDevice(), out->OutputName() != QLatin1String("fakesink"));
   vc::test::RunEventLoopFor(300);
   out->InputPin().Link(second->AudioOutputPin());
   const int heardAtRelink = heard.Count();

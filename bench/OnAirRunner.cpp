@@ -1,0 +1,168 @@
+// The program's main window put on air by its own toggle, for the on-air
+// benchmark that starts this process and reads what it prints: a file list
+// with the preview and monitor on, pushed to the host named on the command
+// line. It reports the longest stall of its event loop around each start and
+// stop, and samples its own CPU time and memory while on air.
+//
+//   onair_runner <host> <seconds on air> <file>...
+//
+// Lines printed: "freeze <phase> <ms>", "sample <s on air> <rss MiB> <cpu s>",
+// "status <caption>" and "done".
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "console/PublishingHost.h"
+#include "console/TfrmPrincipal.h"
+#include "platform/core/ProgramFolder.h"
+
+namespace {
+
+using vc::console::frmPrincipal;
+using vc::platform::Application;
+
+constexpr int kSettleMs = 2000;
+constexpr int kPhaseMs = 4000;
+constexpr int kSampleMs = 5000;
+constexpr int kProbeIntervalMs = 2;
+
+// The longest time the event loop went without serving a short timer.
+class StallProbe {
+ public:
+  StallProbe() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kProbeIntervalMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+  }
+  void Start() {
+    longest_ = 0;
+    clock_.start();
+    timer_.start();
+  }
+  double StopMs() {
+    Tick();
+    timer_.stop();
+    return longest_;
+  }
+
+ private:
+  void Tick() {
+    const double gap = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+    clock_.restart();
+    longest_ = std::max(longest_, gap - kProbeIntervalMs);
+  }
+  QTimer timer_;
+  QElapsedTimer clock_;
+  double longest_ = 0;
+};
+
+double ProcessCpuSeconds() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i <= 13; ++i) rest >> field;
+  unsigned long long user = 0, system = 0;
+  rest >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double RssMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word)
+    if (word == "VmRSS:") {
+      double kib = 0;
+      status >> kib;
+      return kib / 1024.0;
+    }
+  return 0;
+}
+
+void Print(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// Runs the toggle with the probe on, and reports the longest stall after a while.
+void TimedToggle(StallProbe& probe, const char* phase, std::function<void()> then) {
+  probe.Start();
+  QTimer::singleShot(0, [] { frmPrincipal->BAtivarClick(frmPrincipal); });
+  QTimer::singleShot(kPhaseMs, [&probe, phase, then] {
+    Print("freeze " + std::string(phase) + " " + std::to_string(probe.StopMs()));
+    Print("status " + frmPrincipal->LStatus->Caption().toStdString());
+    then();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s <host> <seconds on air> <file>...\n", argv[0]);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QTemporaryDir programFolder;
+  vc::OverrideProgramFolder(programFolder.path() + QLatin1Char('/'));
+  vc::console::OverridePublishingHost(QString::fromLocal8Bit(argv[1]));
+  const int secondsOnAir = std::atoi(argv[2]);
+  QStringList files;
+  for (int i = 3; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
+
+  Application->Initialize();
+  Application->SetTitle(QStringLiteral("Vistacast"));
+  Application->CreateForm(&frmPrincipal);
+
+  StallProbe probe;
+  QTimer sampler;
+  QElapsedTimer clock;
+  auto sample = [&] {
+    Print("sample " + std::to_string(clock.elapsed() / 1000.0) + " " + std::to_string(RssMiB()) + " " +
+          std::to_string(ProcessCpuSeconds()));
+  };
+  QObject::connect(&sampler, &QTimer::timeout, sample);
+
+  auto finish = [&] {
+    TimedToggle(probe, "restop", [] {
+      Print("done");
+      Application->Terminate();
+    });
+  };
+  auto restart = [&] { TimedToggle(probe, "restart", finish); };
+  auto stop = [&] {
+    sampler.stop();
+    sample();
+    TimedToggle(probe, "stop", restart);
+  };
+  auto onAir = [&] {
+    clock.start();
+    sample();
+    sampler.start(kSampleMs);
+    QTimer::singleShot(secondsOnAir * 1000, stop);
+  };
+  QTimer::singleShot(kSettleMs, [&] {
+    frmPrincipal->sNome = QStringLiteral("Bench");
+    frmPrincipal->sUsuario = QStringLiteral("bench");
+    frmPrincipal->sTipoEntradaDados = QStringLiteral("A");
+    frmPrincipal->iSomAtivo = 1;
+    frmPrincipal->iVideoAtivo = 1;
+    for (const QString& file : files) {
+      frmPrincipal->cdsArquivos->Append();
+      frmPrincipal->cdsArquivosEndereco->SetAsString(file);
+      frmPrincipal->cdsArquivos->Post();
+    }
+    TimedToggle(probe, "start", onAir);
+  });
+  Application->Run();
+  return 0;
+}
