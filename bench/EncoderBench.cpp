@@ -1,6 +1,7 @@
 // CPU cost of the encoder engine per second of media, for each bit-rate
-// profile, beside gst-launch doing the same encode to a file; and the cost of
-// reading the run state.
+// profile, beside gst-launch doing the same encode to a file; the video rate
+// the engine achieves on still, moving and noisy pictures beside the
+// profile's; and the cost of reading the run state.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pthread.h>
@@ -23,6 +24,7 @@
 #include "platform/encoder/AsfEncodingPipeline.h"
 #include "platform/encoder/CoWMEncoder.h"
 #include "platform/encoder/HttpPushSession.h"
+#include "platform/encoder/WmvVideoEncoder.h"
 
 extern char** environ;
 
@@ -33,8 +35,18 @@ constexpr int kMediaSeconds = 30;
 // What a capture card would deliver; the same for the engine and the reference.
 constexpr const char* kCameraFormat = "video/x-raw,width=640,height=480,framerate=30/1";
 
-std::string VideoSourceText(int seconds) {
-  return "videotestsrc num-buffers=" + std::to_string(std::max(seconds * 30, 1)) + " horizontal-speed=2 ! " +
+// What the camera shows, as test pattern settings.
+struct Content {
+  const char* name;
+  const char* pattern;
+};
+constexpr Content kContents[] = {{"still", "pattern=smpte75"},
+                                 {"moving", "pattern=smpte75 horizontal-speed=5"},
+                                 {"noise", "pattern=snow"}};
+constexpr const Content& kMoving = kContents[1];
+
+std::string VideoSourceText(int seconds, const Content& content) {
+  return "videotestsrc num-buffers=" + std::to_string(std::max(seconds * 30, 1)) + " " + content.pattern + " ! " +
          kCameraFormat;
 }
 std::string AudioSourceText(int seconds) {
@@ -45,8 +57,8 @@ std::string AudioSourceText(int seconds) {
 // Finite, as-fast-as-possible test sources in place of capture hardware.
 class BenchSources : public CaptureHardware {
  public:
-  explicit BenchSources(int seconds) : seconds_(seconds) {}
-  GstElement* MakeVideoSource(const UnicodeString&) const override { return Bin(VideoSourceText(seconds_)); }
+  BenchSources(int seconds, const Content& content) : seconds_(seconds), content_(content) {}
+  GstElement* MakeVideoSource(const UnicodeString&) const override { return Bin(VideoSourceText(seconds_, content_)); }
   GstElement* MakeAudioSource(const UnicodeString&) const override { return Bin(AudioSourceText(seconds_)); }
   GstElement* MakeSharedAudioSource(const UnicodeString&) const override { return nullptr; }
   // Sources only: nothing listed, no inputs, no tuner.
@@ -65,6 +77,7 @@ class BenchSources : public CaptureHardware {
     return gst_parse_bin_from_description(text.c_str(), TRUE, nullptr);
   }
   int seconds_;
+  const Content& content_;
 };
 
 // Takes a push and throws the data away.
@@ -126,14 +139,18 @@ double ProcessCpuSeconds() {
 
 EncodingProfile ProfileOf(int kbps) {
   switch (kbps) {
-    case 109: return {240, 180, {15, 1}, 100000000, 86000, 16000, 16000, 2};
-    case 148: return {320, 240, {15, 1}, 100000000, 121000, 20000, 16000, 2};
-    default: return {320, 240, {30000, 1001}, 80000000, 241000, 32000, 32000, 2};
+    case 109: return {240, 180, {15, 1}, 100000000, 86000, 5000, 16000, 16000, 2};
+    case 148: return {320, 240, {15, 1}, 100000000, 121000, 5000, 20000, 16000, 2};
+    default: return {320, 240, {30000, 1001}, 80000000, 241000, 5000, 32000, 32000, 2};
   }
 }
 
-// CPU seconds the engine spends to capture, encode and push `seconds` of media.
-double EngineCpuSeconds(const EncodingProfile& profile, int seconds) {
+struct EngineRun {
+  double cpuSeconds = 0;  // to capture, encode and push the media
+  WmvVideoEncoder::Figures video;
+};
+
+EngineRun RunEngine(const EncodingProfile& profile, int seconds, const Content& content) {
   DrainServer server;
   EncoderConfig config;
   config.groups.push_back({"bench", MediaSource{SourceScheme::Device, "camera", {}},
@@ -150,9 +167,10 @@ double EngineCpuSeconds(const EncodingProfile& profile, int seconds) {
     changed.notify_all();
   };
   double before = ProcessCpuSeconds();
+  EngineRun run;
   {
     HttpPushSession push(config.target, {[] {}, [&](const std::string&) { note(finished); }, [&] { note(finished); }});
-    BenchSources sources(seconds);
+    BenchSources sources(seconds, content);
     AsfEncodingPipeline pipeline(config, sources,
                                  {[&](Bytes header) { push.PushHeader(std::move(header)); },
                                   [&](Bytes packet) { push.PushData(std::move(packet)); },
@@ -165,15 +183,21 @@ double EngineCpuSeconds(const EncodingProfile& profile, int seconds) {
     push.Finish();
     lock.lock();
     changed.wait(lock, [&] { return finished; });
+    run.video = pipeline.videoFigures();
   }
-  return ProcessCpuSeconds() - before - server.cpuSeconds();
+  run.cpuSeconds = ProcessCpuSeconds() - before - server.cpuSeconds();
+  return run;
+}
+
+double EngineCpuSeconds(const EncodingProfile& profile, int seconds) {
+  return RunEngine(profile, seconds, kMoving).cpuSeconds;
 }
 
 // CPU seconds of a gst-launch-1.0 process doing the same encode into a file.
 double ReferenceCpuSeconds(const EncodingProfile& profile, int seconds) {
   std::string rate = std::to_string(profile.frameRate.numerator) + "/" + std::to_string(profile.frameRate.denominator);
   std::string description =
-      VideoSourceText(seconds) + " ! videoconvert ! videoscale ! videorate ! video/x-raw,format=I420,width=" +
+      VideoSourceText(seconds, kMoving) + " ! videoconvert ! videoscale ! videorate ! video/x-raw,format=I420,width=" +
       std::to_string(profile.width) + ",height=" + std::to_string(profile.height) + ",framerate=" + rate +
       " ! avenc_wmv2 bitrate=" + std::to_string(profile.videoBitrate) +
       " ! asfmux name=m streamable=true ! filesink location=/dev/null " + AudioSourceText(seconds) +
@@ -207,6 +231,24 @@ void BM_CpuPerMediaSecond(benchmark::State& state) {
   state.counters["engine_over_gst_launch"] = engine / reference;
 }
 BENCHMARK(BM_CpuPerMediaSecond)->Arg(109)->Arg(148)->Arg(282)->Iterations(3)->Unit(benchmark::kSecond);
+
+// The video rate over the whole run, start included, beside the profile's.
+void BM_AchievedVideoRate(benchmark::State& state) {
+  EncodingProfile profile = ProfileOf(static_cast<int>(state.range(0)));
+  const Content& content = kContents[state.range(1)];
+  state.SetLabel(content.name);
+  EngineRun run;
+  for (auto _ : state) run = RunEngine(profile, kMediaSeconds, content);
+  double frames = static_cast<double>(run.video.encoded + run.video.dropped);
+  double seconds = frames * profile.frameRate.denominator / profile.frameRate.numerator;
+  state.counters["target_kbps"] = profile.videoBitrate / 1000.0;
+  state.counters["video_kbps"] = seconds > 0 ? run.video.bytes * 8 / seconds / 1000 : 0;
+  state.counters["frames_left_out_pct"] = frames > 0 ? run.video.dropped * 100 / frames : 0;
+}
+BENCHMARK(BM_AchievedVideoRate)
+    ->ArgsProduct({{109, 148, 282}, {0, 1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_RunStateRead(benchmark::State& state) {
   auto encoder = CoWMEncoder::Create();

@@ -11,6 +11,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools gstreamer1.0-x
   gstreamer1.0-alsa gstreamer1.0-pulseaudio gstreamer1.0-plugins-base-apps
+  libavcodec-dev libavutil-dev
   libpulse-dev pulseaudio
   libpugixml-dev libicu-dev libbenchmark-dev libxcb1-dev
   binutils-mingw-w64-x86-64

@@ -106,18 +106,16 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, const CaptureHar
       break;
   }
   if (!sourceCaps) sourceCaps = MakeElement("identity");
-  GstElement* encoder = MakeElement("avenc_wmv2");
-  int gop = static_cast<int>(profile.keyFrameSpacing * profile.frameRate.numerator /
-                             (10000000LL * profile.frameRate.denominator));
-  g_object_set(encoder, "bitrate", profile.videoBitrate, "gop-size", std::max(gop, 1), nullptr);
+  video_ = std::make_unique<WmvEncodingStage>(profile, [this](const std::string& text) { reportFailure(text); });
   AddAndLink(GST_BIN(pipeline_),
              {source, sourceCaps, MakeElement("queue"), MakeElement("videoconvert"), MakeElement("videoscale"),
               MakeElement("videorate"),
               MakeCapsFilter("video/x-raw,format=I420,width=" + std::to_string(profile.width) +
                              ",height=" + std::to_string(profile.height) + ",pixel-aspect-ratio=1/1,framerate=" +
                              FrameRateText(profile.frameRate)),
-              encoder});
-  addEncoder(encoder, "video_%u");
+              video_->input()});
+  gst_bin_add(GST_BIN(pipeline_), video_->output());
+  addEncoder(video_->output(), "video_%u");
 }
 
 void AsfEncodingPipeline::addAudio(const EncoderConfig& config, const CaptureHardware& devices) {
@@ -172,6 +170,10 @@ void AsfEncodingPipeline::Play() {
 void AsfEncodingPipeline::Halt() {
   if (player_) player_->Halt();
   gst_element_set_state(pipeline_, GST_STATE_NULL);
+}
+
+WmvVideoEncoder::Figures AsfEncodingPipeline::videoFigures() const {
+  return video_ ? video_->figures() : WmvVideoEncoder::Figures{};
 }
 
 void AsfEncodingPipeline::reportFailure(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "platform/encoder/EncoderConfig.h"
 #include "platform/encoder/FileGroupPlayer.h"
 #include "platform/encoder/PushPacket.h"
+#include "platform/encoder/WmvEncodingStage.h"
 
 namespace vc::platform {
 
@@ -39,6 +40,8 @@ class AsfEncodingPipeline {
   void Play();
   // Stops every thread of the graph; no listener call follows.
   void Halt();
+  // What the video encoder has done so far; read after Halt().
+  WmvVideoEncoder::Figures videoFigures() const;
 
  private:
   void addVideo(const EncoderConfig& config, const CaptureHardware& devices);
@@ -51,6 +54,7 @@ class AsfEncodingPipeline {
   Listener listener_;
   GstElement* pipeline_ = nullptr;
   GstElement* mux_ = nullptr;
+  std::unique_ptr<WmvEncodingStage> video_;
   std::unique_ptr<FileGroupPlayer> player_;
   std::mutex errorMutex_;
   std::string firstError_;

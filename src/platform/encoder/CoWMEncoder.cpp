@@ -10,9 +10,9 @@ namespace vc::platform {
 namespace {
 
 constexpr const char* kNeededElements[] = {
-    "asfmux",       "avenc_wmv2",    "avenc_wmav2",   "appsink",       "capsfilter",     "identity",
-    "queue",        "videoconvert",  "videoscale",    "videorate",     "audioconvert",   "audioresample",
-    "appsrc",       "clocksync",     "uridecodebin",  "fakesink"};
+    "asfmux",       "avenc_wmav2",   "appsink",       "capsfilter",    "identity",       "queue",
+    "videoconvert", "videoscale",    "videorate",     "audioconvert",  "audioresample",  "appsrc",
+    "clocksync",    "uridecodebin",  "fakesink"};
 
 void CheckMediaFramework() {
   GError* error = nullptr;

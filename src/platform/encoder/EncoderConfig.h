@@ -42,6 +42,7 @@ struct EncodingProfile {
   Fraction frameRate;
   std::int64_t keyFrameSpacing = 0;  // 100 ns units
   int videoBitrate = 0;              // bit/s
+  int videoBufferWindow = 0;         // ms
   int audioBitrate = 0;              // bit/s
   int sampleRate = 0;                // Hz
   int channels = 0;

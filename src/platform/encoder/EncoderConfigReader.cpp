@@ -146,6 +146,7 @@ class Reader {
     pugi::xml_node header = video.child("wmmediatype").child("videoinfoheader");
     pugi::xml_node bitmap = header.child("bitmapinfoheader");
     result.videoBitrate = static_cast<int>(profileNumber(video, "bitrate", "video bit rate"));
+    result.videoBufferWindow = static_cast<int>(profileNumber(video, "bufferwindow", "video buffer window"));
     result.width = static_cast<int>(profileNumber(bitmap, "biwidth", "frame width"));
     result.height = static_cast<int>(profileNumber(bitmap, "biheight", "frame height"));
     long long frameTime = profileNumber(header, "avgtimeperframe", "frame time");

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/encoder/AsfDataPacket.h"
 #include "platform/encoder/EOleException.h"
@@ -44,13 +45,45 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-std::string HeaderValue(const std::string& head, const std::string& name) {
+// The values of every header line called `name`, in order.
+std::vector<std::string> HeaderValues(const std::string& head, const std::string& name) {
+  std::vector<std::string> values;
   std::string lowered = Lowered(head);
-  std::size_t at = lowered.find("\r\n" + Lowered(name) + ":");
-  if (at == std::string::npos) return {};
-  std::size_t start = head.find_first_not_of(' ', at + name.size() + 3);
-  std::size_t end = head.find("\r\n", start);
-  return head.substr(start, end - start);
+  std::string key = "\r\n" + Lowered(name) + ":";
+  for (std::size_t at = lowered.find(key); at != std::string::npos; at = lowered.find(key, at + key.size())) {
+    std::size_t start = head.find_first_not_of(" \t", at + key.size());
+    std::size_t end = head.find("\r\n", at + key.size());
+    values.push_back(start < end ? head.substr(start, end - start) : std::string());
+  }
+  return values;
+}
+
+std::string HeaderValue(const std::string& head, const std::string& name) {
+  std::vector<std::string> values = HeaderValues(head, name);
+  return values.empty() ? std::string() : values.front();
+}
+
+// The push-id is an opaque token: echoed exactly as the server set it. A
+// Set-Cookie line may hold attributes or other cookies beside it.
+std::string PushIdOf(const std::string& head) {
+  for (const std::string& line : HeaderValues(head, "Set-Cookie")) {
+    std::size_t at = 0;
+    while (at < line.size()) {
+      std::size_t end = line.find_first_of(";,", at);
+      if (end == std::string::npos) end = line.size();
+      std::string pair = line.substr(at, end - at);
+      std::size_t first = pair.find_first_not_of(" \t");
+      std::size_t equals = pair.find('=');
+      if (first != std::string::npos && equals != std::string::npos &&
+          Lowered(pair.substr(first, equals - first)) == "push-id") {
+        std::string value = pair.substr(equals + 1);
+        value.erase(value.find_last_not_of(" \t") + 1);
+        if (!value.empty()) return value;
+      }
+      at = end + 1;
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -117,9 +150,7 @@ void HttpPushSession::fail(const std::string& what) {
 void HttpPushSession::stream() {
   connectToServer();
   Response setup = request("application/x-wms-pushsetup", "");
-  if (setup.status < 200 || setup.status > 299)
-    fail("the server refused it (HTTP " + std::to_string(setup.status) + " " + setup.reason + ")");
-  if (!setup.pushId.empty()) pushId_ = setup.pushId;
+  follow(setup, "refused it");
   if (setup.closes) {
     closeSocket();
     connectToServer();
@@ -172,6 +203,21 @@ void HttpPushSession::stream() {
   }
   shutdown(socket_, SHUT_WR);
   listener_.finished();
+}
+
+// Takes the push-id an answer sets; an answer that does not let the push go
+// on ends it with what the server wanted.
+void HttpPushSession::follow(const Response& answer, const std::string& refusal) {
+  if (!answer.pushId.empty()) pushId_ = answer.pushId;
+  if (answer.status >= 200 && answer.status <= 299) return;
+  std::string status = "HTTP " + std::to_string(answer.status) + " " + answer.reason;
+  if (answer.status == 401 || answer.status == 407)
+    fail("the " + std::string(answer.status == 407 ? "proxy" : "server") + " asks for a login (" + status +
+         (answer.challenge.empty() ? "" : ", " + answer.challenge) + "), which this encoder cannot give");
+  if (answer.status >= 300 && answer.status <= 399)
+    fail("the server sends the push elsewhere (" + status +
+         (answer.location.empty() ? "" : ", to " + answer.location) + "), which this encoder does not follow");
+  fail("the server " + refusal + " (" + status + ")");
 }
 
 bool HttpPushSession::takeNext(Bytes& packet) {
@@ -283,8 +329,7 @@ void HttpPushSession::writeBody(const Bytes& packet) {
     Bytes filler = PushFillerPacket(static_cast<std::size_t>(bodyLeft_));
     sendAll(std::string(filler.begin(), filler.end()));
     Response answer = readResponse();
-    if (answer.status < 200 || answer.status > 299)
-      fail("the server ended it (HTTP " + std::to_string(answer.status) + " " + answer.reason + ")");
+    follow(answer, "ended it");
     if (answer.closes) {
       closeSocket();
       connectToServer();
@@ -374,12 +419,10 @@ HttpPushSession::Response HttpPushSession::readResponse() {
   std::size_t reasonAt = head.find(' ', space + 1);
   std::size_t lineEnd = head.find("\r\n");
   if (reasonAt < lineEnd) response.reason = head.substr(reasonAt + 1, lineEnd - reasonAt - 1);
-  std::string cookie = HeaderValue(head, "Set-Cookie");
-  std::size_t idAt = Lowered(cookie).find("push-id=");
-  if (idAt != std::string::npos) {
-    std::size_t start = idAt + 8;
-    response.pushId = cookie.substr(start, cookie.find_first_not_of("0123456789", start) - start);
-  }
+  response.pushId = PushIdOf(head);
+  if (response.status == 401 || response.status == 407)
+    response.challenge = HeaderValue(head, response.status == 401 ? "WWW-Authenticate" : "Proxy-Authenticate");
+  if (response.status >= 300 && response.status <= 399) response.location = HeaderValue(head, "Location");
   std::string connection = Lowered(HeaderValue(head, "Connection"));
   response.closes = connection == "close" || (head.rfind("HTTP/1.0", 0) == 0 && connection != "keep-alive");
 

@@ -55,6 +55,8 @@ class HttpPushSession {
     int status = 0;
     std::string reason;
     std::string pushId;
+    std::string challenge;  // what a server or proxy asking for a login offers
+    std::string location;   // where a redirection points
     bool closes = false;
   };
 
@@ -65,6 +67,7 @@ class HttpPushSession {
   Response request(const std::string& contentType, const std::string& body);
   void startBody();
   Response readResponse();
+  void follow(const Response& answer, const std::string& refusal);
   void sendAll(const std::string& bytes);
   void waitFor(short events, std::chrono::steady_clock::time_point deadline, const char* what);
   bool takeNext(Bytes& packet);

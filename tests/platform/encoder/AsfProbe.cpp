@@ -18,6 +18,8 @@ struct StreamCount {
   int buffers = 0;
   int width = 0;
   int height = 0;
+  std::vector<double> times;
+  std::vector<std::size_t> sizes;
 
   double kbps() const {
     double span = first == GST_CLOCK_TIME_NONE ? 0 : static_cast<double>(last - first) / GST_SECOND;
@@ -34,6 +36,8 @@ GstFlowReturn Count(GstAppSink* sink, gpointer data) {
   count->buffers++;
   GstClockTime stamp = GST_BUFFER_PTS(buffer);
   if (GST_CLOCK_TIME_IS_VALID(stamp)) {
+    count->times.push_back(static_cast<double>(stamp) / GST_SECOND);
+    count->sizes.push_back(gst_buffer_get_size(buffer));
     if (count->first == GST_CLOCK_TIME_NONE || stamp < count->first) count->first = stamp;
     count->last = std::max(count->last, stamp);
   }
@@ -99,10 +103,27 @@ AsfFacts ProbeAsf(const std::string& path) {
   facts.decodedAudioBuffers = audioSamples.buffers;
   facts.videoKbps = videoBytes.kbps();
   facts.audioKbps = audioBytes.kbps();
+  facts.videoTimes = videoBytes.times;
+  facts.videoSizes = videoBytes.sizes;
+  facts.decodedFrameTimes = videoFrames.times;
   facts.seconds = videoFrames.first == GST_CLOCK_TIME_NONE
                       ? 0
                       : static_cast<double>(videoFrames.last - videoFrames.first) / GST_SECOND;
   return facts;
+}
+
+std::vector<double> VideoKbpsPerWindow(const AsfFacts& facts, double from, double window, double step) {
+  std::vector<double> rates;
+  if (facts.videoTimes.empty()) return rates;
+  double first = *std::min_element(facts.videoTimes.begin(), facts.videoTimes.end());
+  double last = *std::max_element(facts.videoTimes.begin(), facts.videoTimes.end());
+  for (double start = first + from; start + window <= last; start += step) {
+    double bytes = 0;
+    for (std::size_t i = 0; i < facts.videoTimes.size(); ++i)
+      if (facts.videoTimes[i] >= start && facts.videoTimes[i] < start + window) bytes += facts.videoSizes[i];
+    rates.push_back(bytes * 8 / window / 1000);
+  }
+  return rates;
 }
 
 void MakeMediaFile(const std::string& path, double seconds, int pattern) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <gst/gst.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace vc::test {
 
@@ -14,10 +16,17 @@ struct AsfFacts {
   double videoKbps = 0;  // encoded bytes over the stream's time span
   double audioKbps = 0;
   double seconds = 0;
+  std::vector<double> videoTimes;           // presentation time of each encoded picture, in seconds
+  std::vector<std::size_t> videoSizes;      // and its size in bytes
+  std::vector<double> decodedFrameTimes;    // presentation time of each decoded picture
   std::string error;
 };
 
 AsfFacts ProbeAsf(const std::string& path);
+
+// The video payload rate over each `window` seconds long stretch that starts a
+// whole number of `step`s after `from` and ends before the last picture.
+std::vector<double> VideoKbpsPerWindow(const AsfFacts& facts, double from, double window, double step);
 
 // Runs a pipeline to its end; the error text, or empty.
 std::string RunPipelineToEnd(GstElement* pipeline);

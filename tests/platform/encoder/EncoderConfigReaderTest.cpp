@@ -40,6 +40,7 @@ TEST_F(EncoderConfigReaderTest, ReadsEachProfileOfTheTable) {
     EXPECT_EQ(p.sampleRate, c.rate);
     EXPECT_EQ(p.channels, 2);
     EXPECT_EQ(p.keyFrameSpacing, c.keySpacing);
+    EXPECT_EQ(p.videoBufferWindow, 5000);
   }
 }
 

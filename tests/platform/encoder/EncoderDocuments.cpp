@@ -53,7 +53,7 @@ std::string DocumentWithGroups(int profile, const std::string& groups, const Doc
       "\r       <waveformatex wFormatTag=\"353\" nChannels=\"2\" nSamplesPerSec=\"" + p.sampleRate +
       "\" wBitsPerSample=\"16\"/>\r     </wmmediatype>\r   </streamconfig>" +
       "\r   <streamconfig majortype=\"{73646976-0000-0010-8000-00AA00389B71}\" streamnumber=\"2\" bitrate=\"" +
-      p.videoBitrate + "\" >\r     <videomediaprops maxkeyframespacing=\"" + p.keySpacing + "\" quality=\"60\"/>" +
+      p.videoBitrate + "\" bufferwindow=\"5000\" >\r     <videomediaprops maxkeyframespacing=\"" + p.keySpacing + "\" quality=\"60\"/>" +
       "\r     <wmmediatype subtype=\"{33564D57-0000-0010-8000-00AA00389B71}\">" +
       "\r       <videoinfoheader dwbitrate=\"" + p.videoBitrate + "\" avgtimeperframe=\"" + p.frameTime + "\">" +
       "\r         <bitmapinfoheader biwidth=\"" + p.width + "\" biheight=\"" + p.height +

@@ -82,12 +82,35 @@ TEST(HttpPushSessionTest, SetsUpThenPushesHeaderAndPacketsAcrossSeveralBodies) {
   EXPECT_EQ(received.cookies[0], "push-id=0");
   for (std::size_t i = 1; i < received.requests.size(); ++i) {
     EXPECT_EQ(received.requests[i], "POST /radio application/x-wms-pushstart");
-    EXPECT_EQ(received.cookies[i], std::string("push-id=") + TestPushServer::kPushId);
+    EXPECT_EQ(received.cookies[i], "push-id=" + server.pushId());
   }
   EXPECT_EQ(received.asfHeader, Filled(600, 0xAA));
   ASSERT_EQ(received.dataPackets.size(), 10u);
   for (std::uint8_t i = 0; i < 10; ++i) EXPECT_EQ(received.dataPackets[i], DataPacket(i));
   EXPECT_GT(received.fillerBytes, 0u);
+}
+
+TEST(HttpPushSessionTest, EchoesThePushIdExactlyAsTheServerGaveIt) {
+  for (auto ids : {TestPushServer::PushIds::Alphanumeric, TestPushServer::PushIds::Long,
+                   TestPushServer::PushIds::Numeric}) {
+    SCOPED_TRACE(static_cast<int>(ids));
+    TestPushServer server(TestPushServer::Behaviour::Accept, 0, "127.0.0.1", ids);
+    Events events;
+    HttpPushSession session(Target(server.port()), events.listener());
+    session.PushHeader(Filled(600, 0xAA));
+    session.PushData(DataPacket(1));
+    EXPECT_EQ(events.waitFor("streaming", 5s), "streaming");
+    ASSERT_TRUE(WaitUntil([&] { return server.received().dataPackets.size() == 1; }, 5s));
+
+    TestPushServer::Received received = server.received();
+    EXPECT_EQ(received.protocolError, "");
+    ASSERT_EQ(received.pushIds.size(), 1u);
+    const std::string& id = received.pushIds[0];
+    EXPECT_EQ(id.size() == 255, ids == TestPushServer::PushIds::Long) << id;
+    EXPECT_EQ(id.find_first_not_of("0123456789") == std::string::npos, ids == TestPushServer::PushIds::Numeric) << id;
+    ASSERT_EQ(received.cookies.size(), 2u);
+    EXPECT_EQ(received.cookies[1], "push-id=" + id);
+  }
 }
 
 TEST(HttpPushSessionTest, PercentEncodesThePublishingPoint) {
@@ -108,7 +131,13 @@ TEST(HttpPushSessionTest, ReportsEveryWayThePushCanFail) {
   };
   for (const Case& c : {Case{"refused", TestPushServer::Behaviour::Refuse, false, "refused it (HTTP 403 Forbidden)"},
                         Case{"killed", TestPushServer::Behaviour::Accept, true, "failed: the "},
-                        Case{"stops reading", TestPushServer::Behaviour::StopReading, false, "stopped taking data"}}) {
+                        Case{"stops reading", TestPushServer::Behaviour::StopReading, false, "stopped taking data"},
+                        Case{"asks for a login", TestPushServer::Behaviour::AskForLogin, false,
+                             "asks for a login (HTTP 401 Unauthorized, Digest realm=\"WMS\", nonce=\"4e6f6e6365\"), "
+                             "which this encoder cannot give"},
+                        Case{"sends elsewhere", TestPushServer::Behaviour::Redirect, false,
+                             "sends the push elsewhere (HTTP 302 Found, to http://127.0.0.2:8080/radio), "
+                             "which this encoder does not follow"}}) {
     SCOPED_TRACE(c.name);
     TestPushServer server(c.behaviour);
     Events events;

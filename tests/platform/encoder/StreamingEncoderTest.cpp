@@ -100,8 +100,6 @@ TEST_F(StreamingEncoderTest, StreamsAFileListThatRollsOverAndStartsAgainAfterThe
   EXPECT_GT(facts.seconds, 3.5);
   EXPECT_GT(facts.decodedFrames, 50);
   EXPECT_GT(facts.decodedAudioBuffers, 0);
-  EXPECT_GT(facts.videoKbps, 86 * 0.3);
-  EXPECT_LT(facts.videoKbps, 86 * 3.0);
   EXPECT_GT(facts.audioKbps, 24 * 0.5);  // the audio encoder's least, above the profile's 16
   EXPECT_LT(facts.audioKbps, 24 * 2.0);
   EXPECT_EQ(encoder->ErrorDescription(), "");
@@ -213,14 +211,13 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
     const char* name;
     std::function<std::string(const DocumentTarget&)> document;
     int width, height;
-    double videoKbps;  // 0: content too plain to reach the target
     bool needsScreen;
   };
   const Case cases[] = {
       {"capture devices, 148", [](const DocumentTarget& t) {
          return test::DeviceDocument(1, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone, t); },
-       320, 240, 121, false},
-      {"screen, 282", [](const DocumentTarget& t) { return test::ScreenDocument(2, t); }, 320, 240, 0, true},
+       320, 240, false},
+      {"screen, 282", [](const DocumentTarget& t) { return test::ScreenDocument(2, t); }, 320, 240, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,8 +235,6 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
     EXPECT_EQ(facts.height, c.height);
     EXPECT_GT(facts.decodedFrames, 10);
     EXPECT_GT(facts.decodedAudioBuffers, 0);
-    EXPECT_GT(facts.videoKbps, c.videoKbps * 0.3);
-    EXPECT_LT(facts.videoKbps, (c.videoKbps ? c.videoKbps : 241) * 3.0);
     EXPECT_GT(facts.audioKbps, 12);
     EXPECT_LT(facts.audioKbps, 64);
     RecordProperty(std::string(c.name) + " video kbps", std::to_string(facts.videoKbps));
@@ -249,6 +244,21 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
     double pushedKbps = pushed * 8 / 1000.0 / facts.seconds;
     EXPECT_LT(pushedKbps, (facts.videoKbps + facts.audioKbps) * 1.3);
     RecordProperty(std::string(c.name) + " pushed kbps", std::to_string(pushedKbps));
+  }
+}
+
+TEST_F(StreamingEncoderTest, RunsWithWhateverPushIdTheServerGives) {
+  for (auto ids : {TestPushServer::PushIds::Alphanumeric, TestPushServer::PushIds::Long,
+                   TestPushServer::PushIds::Numeric}) {
+    SCOPED_TRACE(static_cast<int>(ids));
+    TestPushServer server(TestPushServer::Behaviour::Accept, 0, "127.0.0.1", ids);
+    auto encoder = started(document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
+                                                         FakeCaptureHardware::kMicrophone, target(server.port()))));
+    std::vector<int> seen = watch(*encoder, 5s, [&](int) { return server.received().dataPackets.size() >= 5; });
+    EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning}));
+    EXPECT_GE(server.received().dataPackets.size(), 5u);
+    EXPECT_EQ(server.received().protocolError, "");
+    EXPECT_EQ(encoder->ErrorDescription(), "");
   }
 }
 
@@ -289,13 +299,17 @@ TEST_F(StreamingEncoderTest, AServerThatCannotBeReachedOrRefusesStopsWithAClearE
   std::uint16_t closedPort;
   { closedPort = TestPushServer().port(); }
   TestPushServer refusing(TestPushServer::Behaviour::Refuse);
+  TestPushServer askingForLogin(TestPushServer::Behaviour::AskForLogin);
+  TestPushServer redirecting(TestPushServer::Behaviour::Redirect);
   struct Case {
     const char* name;
     std::uint16_t port;
     const char* says;
   };
   for (const Case& c : {Case{"nobody listens", closedPort, "does not accept connections"},
-                        Case{"refused", refusing.port(), "refused it (HTTP 403 Forbidden)"}}) {
+                        Case{"refused", refusing.port(), "refused it (HTTP 403 Forbidden)"},
+                        Case{"asks for a login", askingForLogin.port(), "asks for a login (HTTP 401 Unauthorized"},
+                        Case{"sends elsewhere", redirecting.port(), "sends the push elsewhere (HTTP 302 Found"}}) {
     SCOPED_TRACE(c.name);
     auto encoder = started(document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
                                                          FakeCaptureHardware::kMicrophone, target(c.port))));

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <list>
+#include <random>
 #include <stdexcept>
 
 namespace vc::test {
@@ -43,8 +44,8 @@ std::size_t PacketSizeOf(const TestPushServer::Bytes& header) {
 
 }  // namespace
 
-TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port, const char* address)
-    : behaviour_(behaviour) {
+TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port, const char* address, PushIds ids)
+    : behaviour_(behaviour), ids_(ids) {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int yes = 1;
   setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -75,6 +76,27 @@ void TestPushServer::Kill() {
   std::uint64_t one = 1;
   [[maybe_unused]] ssize_t written = write(wake_, &one, sizeof one);
   thread_.join();
+}
+
+std::string TestPushServer::pushId() const {
+  std::lock_guard lock(mutex_);
+  return pushId_;
+}
+
+std::string TestPushServer::newPushId() {
+  static const char alphanumeric[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static thread_local std::mt19937 random{std::random_device{}()};
+  std::size_t length = ids_ == PushIds::Long ? 255 : std::uniform_int_distribution<std::size_t>(8, 32)(random);
+  std::size_t kinds = ids_ == PushIds::Numeric ? 10 : 62;
+  std::size_t first = ids_ == PushIds::Numeric ? 52 : 0;
+  std::string id;
+  // Never "0" alone: that asks for a new session.
+  while (id.empty() || id == "0") {
+    id.clear();
+    for (std::size_t i = 0; i < length; ++i)
+      id += alphanumeric[first + std::uniform_int_distribution<std::size_t>(0, kinds - 1)(random)];
+  }
+  return id;
 }
 
 TestPushServer::Received TestPushServer::received() const {
@@ -145,9 +167,9 @@ void TestPushServer::serve() {
   close(listener_);
 }
 
-void TestPushServer::reply(Connection& connection, const std::string& status) {
-  std::string answer = "HTTP/1.1 " + status + "\r\nServer: Cougar/9.01.01.3814\r\nSet-Cookie: push-id=" + kPushId +
-                       "\r\nContent-Length: 0\r\n\r\n";
+void TestPushServer::reply(Connection& connection, const std::string& status, const std::string& headers) {
+  std::string answer = "HTTP/1.1 " + status + "\r\nServer: Cougar/9.01.01.3814\r\n" + headers +
+                       (pushId_.empty() ? "" : "Set-Cookie: push-id=" + pushId_ + "\r\n") + "Content-Length: 0\r\n\r\n";
   [[maybe_unused]] ssize_t sent = send(connection.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 
@@ -161,20 +183,42 @@ bool TestPushServer::handle(Connection& connection) {
       std::string line = head.substr(0, head.find("\r\n"));
       std::string type = Header(head, "Content-Type");
       long long length = std::atoll(Header(head, "Content-Length").c_str());
+      std::string cookie = Header(head, "Cookie");
+      std::string echoed = cookie.rfind("push-id=", 0) == 0 ? cookie.substr(8) : std::string();
       {
         std::lock_guard lock(mutex_);
         received_.requests.push_back(line.substr(0, line.rfind(' ')) + " " + type);
-        received_.cookies.push_back(Header(head, "Cookie"));
+        received_.cookies.push_back(cookie);
       }
       if (type == "application/x-wms-pushsetup") {
+        // A PushSetup without the session's id opens a new session.
+        if (echoed.empty() || echoed != pushId_) {
+          std::lock_guard lock(mutex_);
+          pushId_ = newPushId();
+          received_.pushIds.push_back(pushId_);
+        }
         if (behaviour_ == Behaviour::Refuse) {
           reply(connection, "403 Forbidden");
+          return false;
+        }
+        if (behaviour_ == Behaviour::AskForLogin) {
+          reply(connection, "401 Unauthorized", "WWW-Authenticate: Digest realm=\"WMS\", nonce=\"4e6f6e6365\"\r\n");
+          return false;
+        }
+        if (behaviour_ == Behaviour::Redirect) {
+          reply(connection, "302 Found", "Location: http://127.0.0.2:8080/radio\r\n");
           return false;
         }
         connection.in.erase(0, static_cast<std::size_t>(length));
         reply(connection, "204 No Content");
         if (behaviour_ == Behaviour::StopReading) connection.reading = false;
         continue;
+      }
+      if (echoed != pushId_) {
+        std::lock_guard lock(mutex_);
+        if (received_.protocolError.empty()) received_.protocolError = "PushStart with an unknown push-id: " + cookie;
+        reply(connection, "400 Bad Request");
+        return false;
       }
       connection.bodyLeft = length;
     }

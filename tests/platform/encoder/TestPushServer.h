@@ -16,6 +16,14 @@ class TestPushServer {
     Accept,       // takes the push
     Refuse,       // answers the PushSetup with 403
     StopReading,  // takes the PushSetup, then never reads again
+    AskForLogin,  // answers the PushSetup with 401 and a Digest challenge
+    Redirect,     // answers the PushSetup with 302 to another server
+  };
+  // The push-ids it gives out: opaque tokens of up to 255 characters.
+  enum class PushIds {
+    Alphanumeric,  // random letters and digits, 8 to 32 of them
+    Long,          // random letters and digits, 255 of them
+    Numeric,       // random digits, as some servers give
   };
   using Bytes = std::vector<std::uint8_t>;
 
@@ -27,14 +35,15 @@ class TestPushServer {
     std::size_t fillerBytes = 0;
     bool endOfStream = false;
     std::string protocolError;  // the first thing that broke the protocol
+    std::vector<std::string> pushIds;  // each push-id it gave out
   };
 
-  static constexpr const char* kPushId = "4124758405";
-
   explicit TestPushServer(Behaviour behaviour = Behaviour::Accept, std::uint16_t port = 0,
-                          const char* address = "127.0.0.1");
+                          const char* address = "127.0.0.1", PushIds ids = PushIds::Alphanumeric);
   ~TestPushServer();
   std::uint16_t port() const { return port_; }
+  // The push-id of the session now open; empty before the first PushSetup.
+  std::string pushId() const;
 
   // Drops every connection at once (reset) and stops listening, like a killed server.
   void Kill();
@@ -47,9 +56,12 @@ class TestPushServer {
   void serve();
   void onReadable(Connection& connection);
   bool handle(Connection& connection);  // false: close it
-  void reply(Connection& connection, const std::string& status);
+  void reply(Connection& connection, const std::string& status, const std::string& headers = "");
+  std::string newPushId();
 
   Behaviour behaviour_;
+  PushIds ids_;
+  std::string pushId_;  // only the server's thread writes it
   std::uint16_t port_ = 0;
   int listener_ = -1;
   int wake_ = -1;
