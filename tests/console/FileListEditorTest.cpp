@@ -173,7 +173,9 @@ TEST_F(FileListEditorTest, ExcluirOnAnEmptyListLogsOneErrorAndShowsNothing) {
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QString text = QString::fromLatin1(log.readAll());
   EXPECT_EQ(text.count(QStringLiteral("Tipo de Erro")), 1);
-  EXPECT_TRUE(text.contains(QStringLiteral("Cannot perform this operation on an empty dataset"))) << text.toStdString();
+  // In the language the start-up loaded.
+  EXPECT_TRUE(text.contains(QStringLiteral("Não é possível executar esta operação em uma tabela vazia")))
+      << text.toStdString();
 }
 
 TEST_F(FileListEditorTest, BrowseWorksOnlyOnAPendingRowAndStartsInTheTypedFolder) {

@@ -37,11 +37,11 @@ class SettingsPanelTest : public MainWindowTest {
     console::OverrideLanguageFilePath(QString());
   }
 
-  // As the start-up lists them: the languages of the file, the Portuguese chosen.
+  // The start-up has listed the file's languages and, on this first start,
+  // chosen the Portuguese.
   void ListLanguages() {
-    lang::LcLoadLanguage(kLanguageFile, 1046, &console::TfrmPrincipal::AddLanguageCallback, form);
-    form->CBIdiomas->SetItemIndex(0);
-    form->iIdioma = 0;
+    ASSERT_EQ(form->CBIdiomas->ItemIndex(), 0);
+    ASSERT_EQ(form->iIdioma, 0);
   }
 
   QByteArray SettingsFile() const {
