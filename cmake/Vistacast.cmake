@@ -24,18 +24,25 @@ function(vc_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# vc_test(<name> SOURCES <files>... [LIBS <targets>...])
-# A GoogleTest executable; its tests run headless (offscreen Qt).
+# vc_test(<name> SOURCES <files>... [LIBS <targets>...] [ONE_PROCESS])
+# A GoogleTest executable; its tests run headless (offscreen Qt), each in a
+# process of its own, or with ONE_PROCESS all in one (for tests that share
+# something costly to start, such as a web engine).
 function(vc_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${VC_SOURCE_ROOT} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock vc_test_support)
   # The test's own source folder, for the data files it keeps beside it.
   target_compile_definitions(${name} PRIVATE VC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/")
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 include(GoogleTest)

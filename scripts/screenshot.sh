@@ -54,12 +54,15 @@ sleep 1
 import -window root docs/tray-menu.png
 echo "docs/tray-menu.png"
 
-# The window with its settings panel open, in Portuguese and in English.
+# The settings panel with the file list and with capture devices, in
+# Portuguese and in English.
 QT_QPA_PLATFORM=offscreen ./build/tools/language-screenshots/language_screenshots \
-  build/app/vistacast.lcf "$(mktemp -d)/window" | while read -r shot; do
+  build/app/vistacast.lcf "$(mktemp -d)/panel" | while read -r shot; do
   case "$shot" in
-    *-1046.png) cp "$shot" docs/main-window-pt.png && echo docs/main-window-pt.png ;;
-    *-1033.png) cp "$shot" docs/main-window-en.png && echo docs/main-window-en.png ;;
+    *-files-1046.png) cp "$shot" docs/settings-files-pt.png && echo docs/settings-files-pt.png ;;
+    *-files-1033.png) cp "$shot" docs/settings-files-en.png && echo docs/settings-files-en.png ;;
+    *-devices-1046.png) cp "$shot" docs/settings-devices-pt.png && echo docs/settings-devices-pt.png ;;
+    *-devices-1033.png) cp "$shot" docs/settings-devices-en.png && echo docs/settings-devices-en.png ;;
   esac
 done
 

@@ -207,6 +207,10 @@ void SettingsStore::SaveSettingsAtClose() {
   if (!fileUnreadable_) SaveSettings();
 }
 
+void SettingsStore::WriteKbps() {
+  platform::TIniFile(SettingsFilePath()).WriteString(kConfig, QStringLiteral("sKbps"), fields_.sKbps);
+}
+
 void SettingsStore::readFileList(const IniDocument& ini) {
   // The editor neither asks before the old rows go nor checks the stored paths.
   fields_.FSettingsLoaded = false;

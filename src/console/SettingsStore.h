@@ -47,6 +47,10 @@ class SettingsStore {
   // A save the operator asks for may still replace it.
   void SaveSettingsAtClose();
 
+  // Writes sKbps alone, as the INI file writes one key (TIniFile.h): the
+  // other keys stay as the file holds them.
+  void WriteKbps();
+
   // Writes the default file when no settings file exists.
   void WriteDefaultSettings();
 

@@ -46,7 +46,10 @@ void TfrmPrincipal::ConnectEvents() {
   TimerIcone->SetOnTimer([this](TObject* sender) { TimerIconeTimer(sender); });
   ConnectBroadcastEvents();
   ConnectPreviewEvents();
+  ConnectInfoPageEvents();
   ConnectDeviceEvents();
+  ConnectFileListEvents();
+  ConnectSettingsEvents();
   ConnectTrayEvents();
   ConnectWindowButtonEvents();
   ConnectPanelEvents();
@@ -84,6 +87,8 @@ void TfrmPrincipal::WMEndSession(TMessage&) {
 void TfrmPrincipal::LoadSettings() { settingsStore_->LoadSettings(); }
 
 void TfrmPrincipal::SaveSettings() { settingsStore_->SaveSettings(); }
+
+void TfrmPrincipal::WriteKbpsSetting() { settingsStore_->WriteKbps(); }
 
 void TfrmPrincipal::ApplicationEvents1Exception(TObject*, Exception& E) {
   LogUnhandledException(E.ClassName(), E.Message());

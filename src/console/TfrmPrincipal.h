@@ -34,6 +34,7 @@
 #include "platform/component/Timer.h"
 #include "platform/encoder/IWMEncoder2.h"
 #include "platform/grid/Grid.h"
+#include "platform/locale/LocaleCodePages.h"
 #include "platform/media/TALAudioOut.h"
 #include "platform/media/TVLDSCapture.h"
 #include "platform/media/TVLDSVideoPlayer.h"
@@ -45,6 +46,7 @@
 #include "platform/table/ClientDataSet.h"
 #include "platform/table/DataSource.h"
 #include "platform/table/Field.h"
+#include "platform/web/TWebBrowser.h"
 #include "platform/xml/TXMLDocument.h"
 
 namespace vc::console {
@@ -92,6 +94,11 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void TimerVerificaServidorTimer(TObject* Sender);
   void PlayerVideoArquivoStop(TObject* Sender);
 
+  // The account page and its bit-rate limit (TfrmPrincipalInfoPage.cpp).
+  void LoadInfoPage();
+  void WebBrowser1DocumentComplete(TObject* Sender, TObject* pDisp, const UnicodeString& URL);
+  // Writes sKbps alone into the settings file.
+  void WriteKbpsSetting();
   // The tray icon's callback and the tray menu (TfrmPrincipalTray.cpp).
   void WMTrayIcon(TMessage& Message);
   void TimerPopupTimer(TObject* Sender);
@@ -131,6 +138,32 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   // Keeps the input lists' and the input type's handlers still while a fill runs.
   bool FUpdatingSources = false;
 
+  // The settings panel and the interface language (TfrmPrincipalSettings.cpp).
+  void ApplySettingsToControls();
+  void BConfigArqClick(TObject* Sender);
+  void RadioButtonArquivoClick(TObject* Sender);
+  void RadioButtonDispositivosClick(TObject* Sender);
+  void BSalvarClick(TObject* Sender);
+  void BCancelarClick(TObject* Sender);
+  // The language file's enumeration callback; `data` is the main window.
+  static int AddLanguageCallback(platform::LCID locale, void* data);
+  void CBIdiomasPropertiesChange(TObject* Sender);
+
+  // The file list editor (TfrmPrincipalFileList.cpp).
+  void BNovoArquivoClick(TObject* Sender);
+  void BAlterarArquivoClick(TObject* Sender);
+  void BSalvarArquivoClick(TObject* Sender);
+  void BCancelarArquivoClick(TObject* Sender);
+  void BExcluirArquivoClick(TObject* Sender);
+  void cdsArquivosBeforeInsert(platform::TDataSet* DataSet);
+  void cdsArquivosBeforeEdit(platform::TDataSet* DataSet);
+  void cdsArquivosAfterPost(platform::TDataSet* DataSet);
+  void cdsArquivosAfterCancel(platform::TDataSet* DataSet);
+  void cdsArquivosBeforeDelete(platform::TDataSet* DataSet);
+  void cdsArquivosBeforePost(platform::TDataSet* DataSet);
+  void grdCadArquivosDadosArquivoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+  void dtsArquivosStateChange(TObject* Sender);
+
   bool FBroadcasting = false;
   // The encoder object of the last start; replaced by every new one.
   std::unique_ptr<platform::IWMEncoder2> FEncoder;
@@ -164,6 +197,7 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
 
   // The panels that share the display area, bottom to top.
   platform::TPanel* PInfo = nullptr;
+  platform::TWebBrowser* WebBrowser1 = nullptr;
   platform::TPanel* PSobre = nullptr;
   platform::TLMDScrollText* Scroll = nullptr;
   platform::TPanel* PDisplayVideo = nullptr;
@@ -300,7 +334,10 @@ class TfrmPrincipal : public platform::TForm, public platform::MessageReceiver, 
   void ConnectEvents();
   void ConnectBroadcastEvents();
   void ConnectPreviewEvents();
+  void ConnectInfoPageEvents();
   void ConnectDeviceEvents();
+  void ConnectFileListEvents();
+  void ConnectSettingsEvents();
   void ConnectTrayEvents();
   void ConnectWindowButtonEvents();
   void ConnectPanelEvents();

@@ -141,6 +141,7 @@ void TfrmPrincipal::CreateButtonRow() {
 // Bottom to top: info, about, preview, settings.
 void TfrmPrincipal::CreateDisplayPanels() {
   CreateBlackPanel(VC_FIELD(PInfo), this, this);
+  CreateControl(VC_FIELD(WebBrowser1), this, PInfo, QRect(QPoint(), kDisplayArea.size()));
   CreateBlackPanel(VC_FIELD(PSobre), this, this);
   PSobre->Hide();
   CreateControl(VC_FIELD(Scroll), this, PSobre, QRect(QPoint(), kDisplayArea.size()));

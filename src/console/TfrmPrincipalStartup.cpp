@@ -3,6 +3,7 @@
 // the application's exception event (the error log) and the window opens all
 // the same.
 #include "console/LocalPreview.h"
+#include "console/StartupLanguage.h"
 #include "console/StartupSteps.h"
 #include "console/TfrmPrincipal.h"
 #include "platform/core/DateTimeText.h"
@@ -18,9 +19,14 @@ void TfrmPrincipal::FormCreate(TObject*) {
   FInfoVisible = false;
   cdsArquivos->CreateDataSet();
   LoadSettings();
+  startup::ListLanguages(*this);
+  startup::ChooseLanguageEntry(*this);
+  startup::LoadChosenLanguage(*this);
   startup::FillDeviceLists(*this);
   startup::LoadSettingsKeepingLanguage(*this);
+  ApplySettingsToControls();
   ReapplyMonitorAndPreview(*this);
+  LoadInfoPage();
   startup::AddIcons(*this);
   TimerAtualizaInformacao->SetEnabled(true);
 }

@@ -19,10 +19,13 @@ inline void ShortenBroadcastTimers(console::TfrmPrincipal& form, unsigned factor
     timer->SetInterval(timer->Interval() / factor);
 }
 
+// A row as the settings loader puts it in: the file list editor does not check it.
 inline void AppendFileRow(console::TfrmPrincipal& form, const QString& path) {
+  form.FSettingsLoaded = false;
   form.cdsArquivos->Append();
   form.cdsArquivosEndereco->SetAsString(path);
   form.cdsArquivos->Post();
+  form.FSettingsLoaded = true;
 }
 
 class BroadcastTest : public MainWindowTest {

@@ -101,6 +101,8 @@ TEST_F(MainWindowHostileSettingsTest, TheWindowOpensOnEveryFileAndItsSaveLosesNo
          writer->sKbps = "282";
          writer->sUsuario = QString::fromUtf8(" Жук ");
          writer->sSenha = "\"pw\"";
+         // The rows go in unchecked, as the loader puts them: none names a file here.
+         writer->FSettingsLoaded = false;
          writer->cdsArquivos->Append();
          writer->cdsArquivosEndereco->SetAsString("/m/a\n[Config]\nsKbps=109\n.mp4");
          writer->cdsArquivos->Post();

@@ -10,7 +10,7 @@
 
 namespace vc::platform {
 namespace {
-constexpr int kLargeBlock = 128 * 1024;
+constexpr int kHeaps = 2;
 
 TApplication& TheApplication() {
   static TApplication application;
@@ -24,13 +24,14 @@ VC_DEFINE_CLASS(TApplication, TComponent, StringProperty("Title", &TApplication:
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-// Pictures and sound come and go in large buffers on many media threads. With
-// the C library's sliding threshold these soon come from per-thread heaps,
-// which keep what is freed: on air the process grew for minutes. A fixed
-// threshold maps each large block by itself and returns it when freed.
+// Pictures and sound come and go in large buffers on many media threads, and
+// each thread would get a heap of its own from the C library, which keeps
+// what is freed: on air the process grew for minutes. A few shared heaps
+// reuse what is freed. (Mapping each large block by itself keeps the memory
+// flat as well, but costs three times the CPU on air.)
 void TApplication::Initialize() {
   QApplication::setQuitOnLastWindowClosed(false);
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_ARENA_MAX, kHeaps);
 }
 
 void TApplication::SetTitle(const UnicodeString& title) {

@@ -24,7 +24,7 @@ class TApplication : public TComponent {
   TApplication();
 
   // Needs the QApplication; keeps the loop running while no window is shown,
-  // and has large blocks of memory given back to the system when freed.
+  // and has the media threads share a few heaps.
   void Initialize();
   UnicodeString Title() const { return title_; }
   void SetTitle(const UnicodeString& title);
