@@ -115,6 +115,18 @@ std::vector<double> FileStarts(const std::vector<test::Run>& runs, const std::ve
   return starts;
 }
 
+// Each of three files lasts its own length, to within one sound packet, and
+// picture and sound change files together.
+void ExpectEachFileItsLength(const std::vector<double>& sound, const std::vector<double>& pictures,
+                             double fileSeconds) {
+  for (std::size_t file = 0; file < 3; ++file) {
+    SCOPED_TRACE("file " + std::to_string(file));
+    EXPECT_NEAR(sound[file + 1] - sound[file], fileSeconds, 0.020);
+    EXPECT_NEAR(pictures[file + 1] - pictures[file], fileSeconds, 0.020);
+    EXPECT_NEAR(sound[file + 1], pictures[file + 1], 1 / 15.0);
+  }
+}
+
 TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPictures) {
   const std::vector<int> tones{300, 600, 1200};
   const std::vector<test::Colour> colours{test::Colour::Red, test::Colour::Green, test::Colour::Blue};
@@ -139,15 +151,9 @@ TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPic
   std::vector<double> pictures = FileStarts(test::ColourRuns(stream, colours), {0, 1, 2});
   ASSERT_GE(sound.size(), 4u);
   ASSERT_GE(pictures.size(), 4u);
-  for (std::size_t file = 0; file < 3; ++file) {
-    SCOPED_TRACE("file " + std::to_string(file));
-    // Each file lasts its own length, to within one sound packet.
-    EXPECT_NEAR(sound[file + 1] - sound[file], kFileSeconds, 0.020);
-    EXPECT_NEAR(pictures[file + 1] - pictures[file], kFileSeconds, 0.020);
-    // Picture and sound change files together.
-    EXPECT_NEAR(sound[file + 1], pictures[file + 1], 1 / 15.0);
+  ExpectEachFileItsLength(sound, pictures, kFileSeconds);
+  for (std::size_t file = 0; file < 3; ++file)
     RecordProperty("file_" + std::to_string(file) + "_sound_ms", std::to_string((sound[file + 1] - sound[file]) * 1000));
-  }
   EXPECT_NEAR(sound[3] - sound[0], 3 * kFileSeconds, 0.050);
   EXPECT_NEAR(pictures[3] - pictures[0], 3 * kFileSeconds, 0.050);
 }
@@ -172,12 +178,7 @@ TEST_F(StreamingEncoderTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBla
       test::ColourRuns(stream, {test::Colour::Blue, test::Colour::Red, test::Colour::Black}), {0, 1, 2});
   ASSERT_GE(sound.size(), 4u);
   ASSERT_GE(pictures.size(), 4u);
-  for (std::size_t file = 0; file < 3; ++file) {
-    SCOPED_TRACE("file " + std::to_string(file));
-    EXPECT_NEAR(sound[file + 1] - sound[file], kFileSeconds, 0.020);
-    EXPECT_NEAR(pictures[file + 1] - pictures[file], kFileSeconds, 0.020);
-    EXPECT_NEAR(sound[file + 1], pictures[file + 1], 1 / 15.0);
-  }
+  ExpectEachFileItsLength(sound, pictures, kFileSeconds);
 }
 
 TEST_F(StreamingEncoderTest, AListWhoseGroupsDoNotRollOverEndsAfterTheFirstFile) {
