@@ -118,9 +118,10 @@ TEST_F(StreamingEncoderTest, StreamsAFileListThatRollsOverAndStartsAgainAfterThe
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
   EXPECT_EQ(encoder->RunState(), kEncoderStarting);
 
-  // Both files and the start of the first again: the stream never stops.
-  std::vector<int> seen = watch(*encoder, 4500ms, [](int) { return false; });
+  std::vector<int> seen = watch(*encoder, 5s, [](int state) { return state == kEncoderRunning; });
   EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning}));
+  // Both files and the start of the first again: the stream never stops.
+  EXPECT_EQ(watch(*encoder, 4s, [](int) { return false; }), std::vector<int>{kEncoderRunning});
 
   test::AsfFacts facts = stopAndProbe(*encoder, server);
   EXPECT_EQ(facts.error, "");
@@ -168,6 +169,7 @@ TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPic
   }
   TestPushServer server;
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
+  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
   // The three files and the start of the first again.
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
   test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
@@ -196,6 +198,7 @@ TEST_F(StreamingEncoderTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBla
   test::MakeToneFile(files[2], kFrames, 600, std::nullopt);
   TestPushServer server;
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
+  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
   EXPECT_EQ(encoder->RunState(), kEncoderRunning);
   test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
