@@ -51,12 +51,16 @@ for kind in "${kinds[@]}"; do
       ;;
     tsan)
       # The libraries are not instrumented: their own memory accesses go unwatched,
-      # and the order GLib's locks give is made visible (VISTACAST_THREAD_SANITIZER).
+      # and the order GLib's locks and Qt's queued calls give is made visible
+      # (VISTACAST_THREAD_SANITIZER).
       export TSAN_OPTIONS="suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:print_suppressions=0"
       export VC_TEST_TIME_SCALE=10
-      # The crash test kills forked savers mid-write, which aborts ThreadSanitizer's
-      # own runtime (CHECK in tsan_rtl.cpp); the saver is single-threaded anyway.
-      build_and_test build-tsan "-fsanitize=thread -fno-omit-frame-pointer" -DVISTACAST_THREAD_SANITIZER=ON -E '^SettingsCrash\.'
+      # ThreadSanitizer's runtime (clang 14) aborts a process after it forks or
+      # clones a child (CHECK in tsan_rtl.cpp): the crash test forks its savers, and
+      # the sound tests start a private sound server through QProcess. The ASan
+      # build runs them; the saver is single-threaded anyway.
+      build_and_test build-tsan "-fsanitize=thread -fno-omit-frame-pointer" -DVISTACAST_THREAD_SANITIZER=ON \
+        -E '^(SettingsCrash|SystemCaptureHardwareTest|CaptureSound)\.'
       ;;
     *)
       echo "unknown sanitizer build: $kind (asan or tsan)" >&2

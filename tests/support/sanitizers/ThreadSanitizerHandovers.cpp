@@ -1,11 +1,14 @@
-// Linked into every program of a ThreadSanitizer build. GLib's locks are
-// futexes inside an uninstrumented library, so the sanitizer cannot see the
-// order they give: a buffer that one GStreamer thread fills and another takes
-// from a queue looks like a race. These definitions stand in front of GLib's
-// own (the dynamic linker finds the program's first), call them, and tell the
-// sanitizer what each lock and wait orders.
+// Linked into every program of a ThreadSanitizer build. The libraries are not
+// instrumented, so the sanitizer cannot see the order their locks give: a
+// buffer that one GStreamer thread fills and another takes from a queue, or a
+// call that a streaming thread queues for the user interface thread, looks
+// like a race. These definitions stand in front of the libraries' own (the
+// dynamic linker finds the program's first), call them, and tell the
+// sanitizer what each handover orders.
 #include <dlfcn.h>
 #include <glib.h>
+
+#include <QObject>
 
 extern "C" {
 void __tsan_acquire(void* address);
@@ -78,4 +81,45 @@ extern "C" gboolean g_cond_wait_until(GCond* condition, GMutex* mutex, gint64 en
   const gboolean signalled = real(condition, mutex, endTime);
   Acquired(mutex);
   return signalled;
+}
+
+namespace {
+
+// A queued call as the receiving thread runs it: what the posting thread did
+// before it queued the call comes before the call.
+class OrderedSlot : public QtPrivate::QSlotObjectBase {
+ public:
+  explicit OrderedSlot(QtPrivate::QSlotObjectBase* slot) : QSlotObjectBase(&Impl), slot_(slot) { Releasing(this); }
+
+ private:
+  static void Impl(int which, QSlotObjectBase* self, QObject* receiver, void** arguments, bool* result) {
+    auto* ordered = static_cast<OrderedSlot*>(self);
+    Acquired(ordered);
+    switch (which) {
+      case Call:
+        ordered->slot_->call(receiver, arguments);
+        break;
+      case Compare:
+        *result = ordered->slot_->compare(arguments);
+        break;
+      case Destroy:
+        ordered->slot_->destroyIfLastRef();
+        delete ordered;
+        break;
+    }
+  }
+
+  QtPrivate::QSlotObjectBase* slot_;
+};
+
+}  // namespace
+
+// What QMetaObject::invokeMethod with a function comes to.
+bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type,
+                                   void* result) {
+  using Real = bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*);
+  static const auto real = reinterpret_cast<Real>(
+      dlvsym(RTLD_NEXT, "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv",
+             "Qt_6"));
+  return real(object, new OrderedSlot(slot), type, result);
 }
