@@ -60,7 +60,7 @@ for kind in "${kinds[@]}"; do
       # the sound tests start a private sound server through QProcess. The ASan
       # build runs them; the saver is single-threaded anyway.
       build_and_test build-tsan "-fsanitize=thread -fno-omit-frame-pointer" -DVISTACAST_THREAD_SANITIZER=ON \
-        -E '^(SettingsCrash|SystemCaptureHardwareTest|CaptureSound)\.'
+        -E '^(SettingsCrash\.|SystemCaptureHardwareTest\.|SystemSoundSources\.AreListed|CaptureSound\.|StartupTest\.TheMediaLibraryWaits)'
       ;;
     *)
       echo "unknown sanitizer build: $kind (asan or tsan)" >&2
