@@ -171,7 +171,7 @@ EngineRun RunEngine(const EncodingProfile& profile, int seconds, const Content& 
   {
     HttpPushSession push(config.target, {[] {}, [&](const std::string&) { note(finished); }, [&] { note(finished); }});
     BenchSources sources(seconds, content);
-    AsfEncodingPipeline pipeline(config, sources,
+    AsfEncodingPipeline pipeline(config, sources, nullptr,
                                  {[&](Bytes header) { push.PushHeader(std::move(header)); },
                                   [&](Bytes packet) { push.PushData(std::move(packet)); },
                                   [&](const std::string&) { note(ended); }, [&] { note(ended); }});

@@ -2,13 +2,16 @@
 // benchmark that starts this process and reads what it prints: a file list
 // with the preview and monitor on, pushed to the host named on the command
 // line. It reports the longest stall of its event loop around each start and
-// stop, and samples the CPU time of its process tree and its own memory
-// while on air.
+// stop and around the reconnection after the server has dropped the push,
+// and samples the CPU time of its process tree and its own memory while on
+// air.
 //
 //   onair_runner <host> <seconds on air> <file>...
 //
-// Lines printed: "freeze <phase> <ms>", "sample <s on air> <rss MiB> <tree cpu s>",
-// "status <caption>" and "done".
+// Lines printed: "window <X window id>" once the window stands, "begin
+// <phase>" as a phase begins, "drop" when the server is to drop the push (the
+// reader does that), "freeze <phase> <ms>" as the phase ends, "sample <s on
+// air> <rss MiB> <tree cpu s>", "status <caption>" and "done".
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 #include <sstream>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -35,6 +39,7 @@ constexpr int kSettleMs = 2000;
 constexpr int kPhaseMs = 4000;
 constexpr int kSampleMs = 5000;
 constexpr int kProbeIntervalMs = 2;
+constexpr int kReconnectDeadlineMs = 30000;
 
 // The longest time the event loop went without serving a short timer.
 class StallProbe {
@@ -108,15 +113,47 @@ void Print(const std::string& line) {
   std::fflush(stdout);
 }
 
+void BeginPhase(StallProbe& probe, const char* phase) {
+  Print("begin " + std::string(phase));
+  probe.Start();
+}
+
+void EndPhase(StallProbe& probe, const char* phase) {
+  Print("freeze " + std::string(phase) + " " + std::to_string(probe.StopMs()));
+  Print("status " + frmPrincipal->LStatus->Caption().toStdString());
+}
+
 // Runs the toggle with the probe on, and reports the longest stall after a while.
 void TimedToggle(StallProbe& probe, const char* phase, std::function<void()> then) {
-  probe.Start();
+  BeginPhase(probe, phase);
   QTimer::singleShot(0, [] { frmPrincipal->BAtivarClick(frmPrincipal); });
   QTimer::singleShot(kPhaseMs, [&probe, phase, then] {
-    Print("freeze " + std::string(phase) + " " + std::to_string(probe.StopMs()));
-    Print("status " + frmPrincipal->LStatus->Caption().toStdString());
+    EndPhase(probe, phase);
     then();
   });
+}
+
+// Has the server drop the push, and reports once the window reads connected
+// again: the encoder has stopped, and the restart check has put a new one on air.
+void TimedReconnect(StallProbe& probe, std::function<void()> then) {
+  BeginPhase(probe, "reconnect");
+  Print("drop");
+  auto* watch = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  auto dropped = std::make_shared<bool>(false);
+  QObject::connect(watch, &QTimer::timeout, [&probe, watch, clock, dropped, then] {
+    const QString status = frmPrincipal->LStatus->Caption();
+    if (status == QStringLiteral("Desconectado")) *dropped = true;
+    if ((*dropped && status == QStringLiteral("Conectado")) || clock->elapsed() > kReconnectDeadlineMs) {
+      watch->stop();
+      watch->deleteLater();
+      delete clock;
+      EndPhase(probe, "reconnect");
+      then();
+    }
+  });
+  watch->start(50);
 }
 
 }  // namespace
@@ -153,7 +190,8 @@ int main(int argc, char** argv) {
       Application->Terminate();
     });
   };
-  auto restart = [&] { TimedToggle(probe, "restart", finish); };
+  auto reconnect = [&] { TimedReconnect(probe, finish); };
+  auto restart = [&] { TimedToggle(probe, "restart", reconnect); };
   auto stop = [&] {
     sampler.stop();
     sample();
@@ -166,6 +204,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(secondsOnAir * 1000, stop);
   };
   QTimer::singleShot(kSettleMs, [&] {
+    Print("window " + std::to_string(frmPrincipal->Widget()->window()->winId()));
     frmPrincipal->sNome = QStringLiteral("Bench");
     frmPrincipal->sUsuario = QStringLiteral("bench");
     frmPrincipal->sTipoEntradaDados = QStringLiteral("A");

@@ -83,6 +83,26 @@ TEST_F(BroadcastTest, StartRoadThenStopRoad) {
   EXPECT_EQ(form->DisplayVideo->InputPin().Source(), &form->PlayerVideoArquivo->OutputPin());
 }
 
+// The encoder starts on threads of its own: a stop before its start has come
+// through ends it at once, and nothing of the run it let go reaches the
+// window afterwards.
+TEST_F(BroadcastTest, StopWhileTheEncoderStartsEndsItAtOnce) {
+  UseFileList({"a.mkv", "b.mkv"});
+  form->BAtivarClick(form);
+  ASSERT_NE(form->FEncoder, nullptr);
+  ASSERT_EQ(form->FEncoder->RunState(), kEncoderStarting);
+
+  form->BDesativarClick(form);
+
+  EXPECT_EQ(form->FEncoder->RunState(), kEncoderStopped);
+  ExpectIdleAfterStop(*form);
+  RunEventLoopFor(1500);  // the push to where nothing listens fails meanwhile
+  EXPECT_EQ(form->FEncoder->RunState(), kEncoderStopped);
+  EXPECT_EQ(form->FEncoder->ErrorDescription(), QString());
+  ExpectIdleAfterStop(*form);
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(BroadcastTest, StopRoadBeforeAnyEncoderCompletes) {
   form->FBroadcasting = true;
   form->MenuAtivar_DesativarClick(form->MenuAtivar_Desativar);

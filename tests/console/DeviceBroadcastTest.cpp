@@ -85,5 +85,25 @@ TEST_F(DeviceBroadcastTest, ADeviceUnpluggedAfterTheLoadFailsTheStartWithItsName
   EXPECT_FALSE(form->PlayerCapturaVideo->IsOpen());
 }
 
+// The encoder looks for its devices before its start returns: one gone since
+// the settings panel opened it fails the start with its name, though the
+// window's own capture still holds it open.
+TEST_F(DeviceBroadcastTest, ADeviceTheEncoderNoLongerFindsFailsTheStartWithItsName) {
+  LoadDevices(kWebcam, kMicrophone);
+  ASSERT_TRUE(form->PlayerCapturaVideo->IsOpen());
+  hardware->RemoveDevice(kWebcam);
+
+  form->BAtivarClick(form);
+
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_TRUE(boxes.boxes[0].Text.contains(QStringLiteral("The video capture device \"%1\" was not found.").arg(kWebcam)))
+      << boxes.boxes[0].Text.toStdString();
+  EXPECT_FALSE(form->FBroadcasting);
+  EXPECT_EQ(form->LStatus->Caption(), QStringLiteral("Desconectado"));
+  ASSERT_NE(form->FEncoder, nullptr);
+  EXPECT_EQ(form->FEncoder->RunState(), kEncoderStopped);
+  EXPECT_FALSE(form->TimerStatus->Enabled());
+}
+
 }  // namespace
 }  // namespace vc::test

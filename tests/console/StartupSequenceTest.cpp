@@ -6,6 +6,7 @@
 #include "StartupFixture.h"
 #include "platform/shell/ShellNotifyIcon.h"
 #include "support/capture/FakeCaptureHardware.h"
+#include "support/capture/PrivateSoundServer.h"
 
 namespace vc::test {
 namespace {
@@ -35,6 +36,28 @@ TEST_F(StartupTest, DeviceListsHoldTheirFixedEntriesThenTheCaptureDevices) {
             (QStringList{"Em branco", "Captura de tela", FakeCaptureHardware::kCamera}));
   EXPECT_EQ(Entries(*form->ComboBoxAudioDevice),
             (QStringList{"Em branco", FakeCaptureHardware::kMicrophone, "Share Video Device"}));
+}
+
+// Listing the devices, opening the stored ones and restoring the monitor and
+// preview leave the media library alone until a source plays, so that it
+// costs the first window nothing; the machine's sound device is listed all
+// the same.
+TEST_F(StartupTest, TheMediaLibraryWaitsForASourceToPlay) {
+  PrivateSoundServer server;
+  ASSERT_TRUE(server.Running());
+  WriteSettings(QStringLiteral("[Config]\r\niSomAtivo=1\r\niVideoAtivo=1\r\nsTipoEntradaDados=D\r\n"
+                               "[Fonte]\r\nsAudioDevice=%1\r\niNoArquivos=-1\r\n")
+                    .arg(QLatin1String(PrivateSoundServer::kMonitorName))
+                    .toLatin1());
+  Start();
+  form->Show();
+  Application->ProcessMessages();
+  EXPECT_EQ(Entries(*form->ComboBoxAudioDevice),
+            (QStringList{"Em branco", PrivateSoundServer::kMonitorName, "Share Video Device"}));
+  EXPECT_EQ(form->ComboBoxAudioDevice->Text(), PrivateSoundServer::kMonitorName);
+  EXPECT_EQ(form->SaidaSom->InputPin().Source(), &form->PlayerCapturaVideo->AudioOutputPin());
+  EXPECT_FALSE(gst_is_initialized());
+  EXPECT_FALSE(QFile::exists(folder.file("Erros.log"))) << ErrorLogText().constData();
 }
 
 // A stored 0 leaves the switch off; any other value turns it on and leaves 1.

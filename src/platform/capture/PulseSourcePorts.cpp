@@ -1,58 +1,10 @@
 #include "platform/capture/PulseSourcePorts.h"
 
-#include <pulse/pulseaudio.h>
-
 #include "platform/capture/InputIndex.h"
+#include "platform/capture/SoundServerConnection.h"
 #include "platform/gst/MediaError.h"
 
 namespace vc::platform {
-
-// A blocking connection to the sound server on a main loop of its own.
-class PulseSourcePorts::Connection {
- public:
-  Connection() : loop_(pa_mainloop_new()), context_(pa_context_new(pa_mainloop_get_api(loop_), "Vistacast")) {
-    try {
-      Connect();
-    } catch (const EMediaError&) {
-      Release();
-      throw;
-    }
-  }
-  ~Connection() { Release(); }
-
-  pa_context* Context() const { return context_; }
-
-  // Runs the main loop until the operation has ended.
-  void Wait(pa_operation* operation, const char* what) {
-    if (operation == nullptr) Fail(what);
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-      if (pa_mainloop_iterate(loop_, 1, nullptr) < 0) break;
-    pa_operation_unref(operation);
-  }
-
-  [[noreturn]] void Fail(const char* what) const {
-    throw EMediaError(QStringLiteral("Cannot %1 the sound server: %2")
-                          .arg(QLatin1String(what), QString::fromUtf8(pa_strerror(pa_context_errno(context_)))));
-  }
-
- private:
-  void Connect() {
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) Fail("connect to");
-    for (;;) {
-      const pa_context_state_t state = pa_context_get_state(context_);
-      if (state == PA_CONTEXT_READY) return;
-      if (!PA_CONTEXT_IS_GOOD(state) || pa_mainloop_iterate(loop_, 1, nullptr) < 0) Fail("connect to");
-    }
-  }
-  void Release() {
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
-    pa_mainloop_free(loop_);
-  }
-
-  pa_mainloop* loop_;
-  pa_context* context_;
-};
 
 namespace {
 
@@ -80,7 +32,7 @@ void TakeSuccess(pa_context*, int success, void* data) { static_cast<SetAnswer*>
 }  // namespace
 
 PulseSourcePorts::PulseSourcePorts(std::string sourceName)
-    : sourceName_(std::move(sourceName)), connection_(std::make_unique<Connection>()) {
+    : sourceName_(std::move(sourceName)), connection_(std::make_unique<SoundServerConnection>()) {
   Read();
 }
 

@@ -7,6 +7,8 @@
 
 namespace vc::platform {
 
+class SoundServerConnection;
+
 // The inputs of an audio device that the sound server lists: the ports of
 // its source (microphone, line in, ...), of which the server routes exactly
 // one, so routing one unroutes the one before and none can be unrouted by
@@ -24,7 +26,6 @@ class PulseSourcePorts : public CaptureInputs {
   void SetEnabled(int index, bool enabled) override;
 
  private:
-  class Connection;
   struct Port {
     std::string name;
     UnicodeString description;
@@ -32,7 +33,7 @@ class PulseSourcePorts : public CaptureInputs {
   void Read();
 
   std::string sourceName_;
-  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<SoundServerConnection> connection_;
   std::vector<Port> ports_;
   std::string activePort_;
 };

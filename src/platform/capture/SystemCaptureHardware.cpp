@@ -1,112 +1,74 @@
 #include "platform/capture/SystemCaptureHardware.h"
 
-#include <QtDebug>
+#include <optional>
 
 #include "platform/capture/PulseSourcePorts.h"
+#include "platform/capture/SoundServerSources.h"
+#include "platform/capture/V4l2CaptureNodes.h"
 #include "platform/capture/V4l2Inputs.h"
 #include "platform/capture/V4l2Tuner.h"
 #include "platform/gst/GstRuntime.h"
-#include "platform/gst/MediaError.h"
 
 namespace vc::platform {
 namespace {
 
-constexpr const char* kVideoClass = "Video/Source";
-constexpr const char* kAudioClass = "Audio/Source";
+bool WantsDefault(const UnicodeString& deviceName) { return deviceName.compare(kDefaultDevice, Qt::CaseInsensitive) == 0; }
 
-bool IsMarkedDefault(GstDevice* device) {
-  GstStructure* properties = gst_device_get_properties(device);
-  gboolean isDefault = FALSE;
-  if (properties != nullptr) {
-    gst_structure_get_boolean(properties, "is-default", &isDefault);
-    gst_structure_free(properties);
-  }
-  return isDefault;
+// The video node of that name; "Default" is the first one listed.
+std::optional<V4l2CaptureNode> FindVideoNode(const UnicodeString& deviceName) {
+  const std::vector<V4l2CaptureNode> nodes = ListV4l2CaptureNodes();
+  for (const V4l2CaptureNode& node : nodes)
+    if (WantsDefault(deviceName) || node.card == deviceName) return node;
+  return std::nullopt;
 }
 
-UnicodeString DisplayName(GstDevice* device) {
-  gchar* name = gst_device_get_display_name(device);
-  const UnicodeString text = QString::fromUtf8(name);
-  g_free(name);
-  return text;
+// The sound server's source of that name; "Default" is the server's default
+// source, else the first one listed.
+std::optional<SoundServerSource> FindSoundSource(const UnicodeString& deviceName) {
+  const std::vector<SoundServerSource> sources = ListSoundServerSources();
+  const bool wantsDefault = WantsDefault(deviceName);
+  for (const SoundServerSource& source : sources)
+    if (wantsDefault ? source.isDefault : source.description == deviceName) return source;
+  if (wantsDefault && !sources.empty()) return sources.front();
+  return std::nullopt;
 }
 
-// The devices of one class, as the device monitor lists them now.
-class DeviceList {
- public:
-  explicit DeviceList(const char* deviceClass) {
-    gst::EnsureInitialized();
-    GstDeviceMonitor* monitor = gst_device_monitor_new();
-    gst_device_monitor_add_filter(monitor, deviceClass, nullptr);
-    devices_ = gst_device_monitor_get_devices(monitor);
-    gst_object_unref(monitor);
-  }
-  ~DeviceList() { g_list_free_full(devices_, gst_object_unref); }
-  DeviceList(const DeviceList&) = delete;
-  DeviceList& operator=(const DeviceList&) = delete;
-
-  QStringList Names() const {
-    QStringList names;
-    for (GList* item = devices_; item != nullptr; item = item->next) names.append(DisplayName(GST_DEVICE(item->data)));
-    return names;
-  }
-
-  GstDevice* Find(const UnicodeString& deviceName) const {
-    const bool wantsDefault = deviceName.compare(kDefaultDevice, Qt::CaseInsensitive) == 0;
-    for (GList* item = devices_; item != nullptr; item = item->next) {
-      GstDevice* device = GST_DEVICE(item->data);
-      if (wantsDefault ? IsMarkedDefault(device) : DisplayName(device) == deviceName) return device;
-    }
-    return wantsDefault && devices_ != nullptr ? GST_DEVICE(devices_->data) : nullptr;
-  }
-
- private:
-  GList* devices_ = nullptr;
-};
-
-GstElement* MakeSource(const char* deviceClass, const UnicodeString& deviceName) {
-  const DeviceList devices(deviceClass);
-  GstDevice* device = devices.Find(deviceName);
-  return device != nullptr ? gst_device_create_element(device, nullptr) : nullptr;
-}
-
-// A text property of the device object itself, if its provider has it.
-std::string ObjectText(GstDevice* device, const char* property) {
-  if (g_object_class_find_property(G_OBJECT_GET_CLASS(device), property) == nullptr) return {};
-  gchar* value = nullptr;
-  g_object_get(device, property, &value, nullptr);
-  std::string text = value != nullptr ? value : "";
-  g_free(value);
-  return text;
-}
-
-bool ComesFrom(GstDevice* device, const char* typeName) { return std::string(G_OBJECT_TYPE_NAME(device)) == typeName; }
-
-// The V4L2 node of a video device; empty when another provider lists it.
-std::string V4l2Path(GstDevice* device) {
-  return ComesFrom(device, "GstV4l2Device") ? ObjectText(device, "device-path") : std::string();
+GstElement* MakeDeviceSource(const char* factory, const std::string& device) {
+  GstElement* source = gst::MakeElement(factory);
+  g_object_set(source, "device", device.c_str(), nullptr);
+  return source;
 }
 
 std::shared_ptr<V4l2Device> OpenV4l2Node(const UnicodeString& deviceName) {
-  const DeviceList devices(kVideoClass);
-  GstDevice* device = devices.Find(deviceName);
-  const std::string path = device != nullptr ? V4l2Path(device) : std::string();
-  if (path.empty()) return nullptr;
-  return std::make_shared<V4l2Device>(QString::fromStdString(path));
+  const std::optional<V4l2CaptureNode> node = FindVideoNode(deviceName);
+  return node ? std::make_shared<V4l2Device>(node->path) : nullptr;
+}
+
+template <class Item, class Name>
+QStringList NamesOf(const std::vector<Item>& items, Name name) {
+  QStringList names;
+  for (const Item& item : items) names.append(name(item));
+  return names;
 }
 
 }  // namespace
 
-QStringList SystemCaptureHardware::VideoDeviceNames() const { return DeviceList(kVideoClass).Names(); }
+QStringList SystemCaptureHardware::VideoDeviceNames() const {
+  return NamesOf(ListV4l2CaptureNodes(), [](const V4l2CaptureNode& node) { return node.card; });
+}
 
-QStringList SystemCaptureHardware::AudioDeviceNames() const { return DeviceList(kAudioClass).Names(); }
+QStringList SystemCaptureHardware::AudioDeviceNames() const {
+  return NamesOf(ListSoundServerSources(), [](const SoundServerSource& source) { return source.description; });
+}
 
 GstElement* SystemCaptureHardware::MakeVideoSource(const UnicodeString& deviceName) const {
-  return MakeSource(kVideoClass, deviceName);
+  const std::optional<V4l2CaptureNode> node = FindVideoNode(deviceName);
+  return node ? MakeDeviceSource("v4l2src", node->path.toStdString()) : nullptr;
 }
 
 GstElement* SystemCaptureHardware::MakeAudioSource(const UnicodeString& deviceName) const {
-  return MakeSource(kAudioClass, deviceName);
+  const std::optional<SoundServerSource> source = FindSoundSource(deviceName);
+  return source ? MakeDeviceSource("pulsesrc", source->name) : nullptr;
 }
 
 GstElement* SystemCaptureHardware::MakeSharedAudioSource(const UnicodeString&) const { return nullptr; }
@@ -117,10 +79,9 @@ std::unique_ptr<CaptureInputs> SystemCaptureHardware::OpenVideoInputs(const Unic
 }
 
 std::unique_ptr<CaptureInputs> SystemCaptureHardware::OpenAudioInputs(const UnicodeString& deviceName) const {
-  const DeviceList devices(kAudioClass);
-  GstDevice* device = devices.Find(deviceName);
-  if (device == nullptr || !ComesFrom(device, "GstPulseDevice")) return std::make_unique<NoCaptureInputs>();
-  return std::make_unique<PulseSourcePorts>(ObjectText(device, "internal-name"));
+  const std::optional<SoundServerSource> source = FindSoundSource(deviceName);
+  if (!source) return std::make_unique<NoCaptureInputs>();
+  return std::make_unique<PulseSourcePorts>(source->name);
 }
 
 std::unique_ptr<CaptureTuner> SystemCaptureHardware::OpenTuner(const UnicodeString& videoDeviceName) const {

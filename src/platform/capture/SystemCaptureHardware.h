@@ -3,11 +3,14 @@
 
 namespace vc::platform {
 
-// The machine's own capture devices as GStreamer's device monitor lists them:
-// video devices by their V4L2 card name, audio devices by the sound server's
-// (or ALSA's) description. The default device is the one the system marks as
-// default, else the first listed. A V4L2 device's inputs and tuner come from
-// its device node; a sound server source's inputs are its ports.
+// The machine's own capture devices, by the names and in the order that
+// GStreamer's device monitor gives them, but read from the devices
+// themselves, so listing them needs no media library: video devices are V4L2
+// nodes by their card name, audio devices the sound server's sources by their
+// description. The default video device is the first listed; the default
+// audio device is the sound server's default source, else the first listed.
+// A V4L2 device's inputs and tuner come from its device node; a sound server
+// source's inputs are its ports.
 class SystemCaptureHardware : public CaptureHardware {
  public:
   QStringList VideoDeviceNames() const override;

@@ -44,6 +44,17 @@ std::optional<v4l2_capability> V4l2Device::Capabilities() const {
   return capability;
 }
 
+std::vector<v4l2_fmtdesc> V4l2Device::Formats(v4l2_buf_type type) const {
+  std::vector<v4l2_fmtdesc> formats;
+  for (v4l2_fmtdesc format{};; format = v4l2_fmtdesc{}) {
+    format.index = static_cast<std::uint32_t>(formats.size());
+    format.type = type;
+    if (!Query(VIDIOC_ENUM_FMT, &format)) break;
+    formats.push_back(format);
+  }
+  return formats;
+}
+
 std::vector<v4l2_input> V4l2Device::Inputs() const {
   std::vector<v4l2_input> inputs;
   for (v4l2_input input{};; input = v4l2_input{}) {

@@ -23,6 +23,7 @@ class V4l2Device {
   UnicodeString Path() const { return path_; }
 
   std::optional<v4l2_capability> Capabilities() const;
+  std::vector<v4l2_fmtdesc> Formats(v4l2_buf_type type) const;
 
   std::vector<v4l2_input> Inputs() const;
   std::optional<int> CurrentInput() const;

@@ -37,6 +37,25 @@ GstPadProbeReturn RebaseTimestamps(GstPad*, GstPadProbeInfo* info, gpointer data
   return GST_PAD_PROBE_OK;
 }
 
+GstElement* VideoDevice(const CaptureHardware& devices, const MediaSource& video) {
+  GstElement* source = devices.MakeVideoSource(QString::fromStdString(video.inputSource));
+  if (!source) throw EOleException("The video capture device \"" + video.inputSource + "\" was not found.");
+  return source;
+}
+
+GstElement* AudioDevice(const CaptureHardware& devices, const MediaSource& audio) {
+  GstElement* source = devices.MakeAudioSource(AudioDeviceName(audio.inputSource));
+  if (!source) throw EOleException("The audio capture device \"" + audio.inputSource + "\" was not found.");
+  return source;
+}
+
+void Discard(GstElement* element) {
+  if (g_object_is_floating(element)) gst_object_ref_sink(element);
+  gst_object_unref(element);
+}
+
+bool IsDevice(const std::optional<MediaSource>& source) { return source && source->scheme == SourceScheme::Device; }
+
 GstElement* ScreenSource(const ScreenArea& area) {
   GstElement* source = MakeElement("ximagesrc");
   g_object_set(source, "startx", static_cast<guint>(area.left), "starty", static_cast<guint>(area.top), "endx",
@@ -54,7 +73,7 @@ GstElement* ScreenRate(const ScreenArea& area) {
 }  // namespace
 
 AsfEncodingPipeline::AsfEncodingPipeline(const EncoderConfig& config, const CaptureHardware& devices,
-                                         Listener listener)
+                                         FilePlayout* playout, Listener listener)
     : listener_(std::move(listener)) {
   pipeline_ = gst_pipeline_new(nullptr);
   gst_object_ref_sink(pipeline_);
@@ -68,7 +87,7 @@ AsfEncodingPipeline::AsfEncodingPipeline(const EncoderConfig& config, const Capt
 
     if (config.playsFiles())
       player_ = std::make_unique<FileGroupPlayer>(
-          config, FileGroupPlayer::Listener{[this](const std::string& text) { reportFailure(text); }});
+          config, *playout, FileGroupPlayer::Listener{[this](const std::string& text) { reportFailure(text); }});
     addVideo(config, devices);
     addAudio(config, devices);
   } catch (...) {
@@ -76,6 +95,12 @@ AsfEncodingPipeline::AsfEncodingPipeline(const EncoderConfig& config, const Capt
     throw;
   }
   gst::SetBusSyncHandler(pipeline_, reinterpret_cast<GstBusSyncHandler>(OnBusMessage), this);
+}
+
+void AsfEncodingPipeline::CheckDevices(const EncoderConfig& config, const CaptureHardware& devices) {
+  const SourceGroup& group = config.groups.front();
+  if (IsDevice(group.video)) Discard(VideoDevice(devices, *group.video));
+  if (IsDevice(group.audio)) Discard(AudioDevice(devices, *group.audio));
 }
 
 AsfEncodingPipeline::~AsfEncodingPipeline() {
@@ -93,9 +118,7 @@ void AsfEncodingPipeline::addVideo(const EncoderConfig& config, const CaptureHar
   GstElement* sourceCaps = nullptr;
   switch (group.video->scheme) {
     case SourceScheme::Device:
-      source = devices.MakeVideoSource(QString::fromStdString(group.video->inputSource));
-      if (!source)
-        throw EOleException("The video capture device \"" + group.video->inputSource + "\" was not found.");
+      source = VideoDevice(devices, *group.video);
       break;
     case SourceScheme::ScreenCapture:
       source = ScreenSource(group.video->screen);
@@ -128,9 +151,7 @@ void AsfEncodingPipeline::addAudio(const EncoderConfig& config, const CaptureHar
   GstElement* sourceCaps = nullptr;
   switch (group.audio->scheme) {
     case SourceScheme::Device:
-      source = devices.MakeAudioSource(AudioDeviceName(group.audio->inputSource));
-      if (!source)
-        throw EOleException("The audio capture device \"" + group.audio->inputSource + "\" was not found.");
+      source = AudioDevice(devices, *group.audio);
       break;
     case SourceScheme::ScreenCapture:
       throw EOleException("The screen cannot be an audio source.");

@@ -30,9 +30,15 @@ class AsfEncodingPipeline {
     std::function<void()> ended;  // the sources have come to an end
   };
 
-  // Builds the graph; raises EOleException when a source is missing.
-  AsfEncodingPipeline(const EncoderConfig& config, const CaptureHardware& devices, Listener listener);
+  // Builds the graph; raises EOleException when a source is missing. A
+  // configuration that plays files shows them to the process through
+  // `playout`, which the caller has begun at the first file.
+  AsfEncodingPipeline(const EncoderConfig& config, const CaptureHardware& devices, FilePlayout* playout,
+                      Listener listener);
   ~AsfEncodingPipeline();
+  // Raises EOleException, as the constructor would, when a capture device
+  // that the configuration names is missing.
+  static void CheckDevices(const EncoderConfig& config, const CaptureHardware& devices);
   AsfEncodingPipeline(const AsfEncodingPipeline&) = delete;
   AsfEncodingPipeline& operator=(const AsfEncodingPipeline&) = delete;
 

@@ -29,6 +29,9 @@ struct SourceGroup {
   std::optional<MediaSource> video;
   std::optional<MediaSource> audio;
   bool rollsOverToNext = false;
+
+  // Where the group's media comes from: its video's source, else its audio's.
+  const std::string& inputSource() const { return video ? video->inputSource : audio->inputSource; }
 };
 
 struct Fraction {

@@ -90,10 +90,10 @@ GstPadProbeReturn ChooseDecoderThreads(GstPad* pad, GstPadProbeInfo* info, gpoin
 
 }  // namespace
 
-FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, Listener listener)
-    : listener_(std::move(listener)), profile_(config.profile) {
+FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, FilePlayout& playout, Listener listener)
+    : listener_(std::move(listener)), profile_(config.profile), playout_(playout) {
   for (const SourceGroup& group : config.groups) {
-    paths_.push_back(group.video ? group.video->inputSource : group.audio->inputSource);
+    paths_.push_back(group.inputSource());
     uris_.push_back(UriOf(paths_.back()));
     rollsOver_.push_back(group.rollsOverToNext);
   }
@@ -134,7 +134,6 @@ void FileGroupPlayer::releaseFeed(Feed& feed) {
 
 void FileGroupPlayer::Play() {
   if (sequencer_.joinable()) return;
-  playout_.Begin(QString::fromStdString(paths_.front()), 0);
   sequencer_ = std::thread([this] { sequence(); });
 }
 

@@ -21,15 +21,16 @@ namespace vc::platform {
 // the sources hand the media on at the pace of the clock. A group that rolls
 // over hands over to the next one; after the last group the first plays
 // again. A group that does not roll over ends the sources' streams. What the
-// sources hand on is shown to the process as a playout, so that a preview of
-// the same file needs no decoding of its own.
+// sources hand on is shown to the process through a playout, so that a
+// preview of the same file needs no decoding of its own.
 class FileGroupPlayer {
  public:
   struct Listener {
     std::function<void(const std::string&)> failed;  // from GStreamer threads
   };
 
-  FileGroupPlayer(const EncoderConfig& config, Listener listener);
+  // `playout`, begun at the first file by the caller, outlives the player.
+  FileGroupPlayer(const EncoderConfig& config, FilePlayout& playout, Listener listener);
   ~FileGroupPlayer();
   FileGroupPlayer(const FileGroupPlayer&) = delete;
   FileGroupPlayer& operator=(const FileGroupPlayer&) = delete;
@@ -87,7 +88,7 @@ class FileGroupPlayer {
   std::vector<bool> rollsOver_;
   Listener listener_;
   EncodingProfile profile_;
-  FilePlayout playout_;
+  FilePlayout& playout_;
   std::optional<Feed> video_;
   std::optional<Feed> audio_;
   GstClockTime fileStart_ = 0;  // stream time at which the current file begins

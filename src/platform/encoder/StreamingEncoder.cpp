@@ -2,14 +2,43 @@
 
 #include <QFile>
 #include <QtDebug>
+#include <atomic>
 
 #include "platform/encoder/EncoderConfigReader.h"
+#include "platform/gst/MediaWorker.h"
+#include "platform/media/FilePlayout.h"
 
 namespace vc::platform {
 
-StreamingEncoder::StreamingEncoder(std::shared_ptr<const CaptureHardware> devices) : devices_(std::move(devices)) {}
+struct StreamingEncoder::Run {
+  ~Run() { Release(); }
+  // The pipeline goes first, so that nothing feeds the push any more.
+  void Release() {
+    pipeline.reset();
+    push.reset();
+    playout.reset();
+  }
 
-StreamingEncoder::~StreamingEncoder() { releaseRun(); }
+  std::atomic<bool> released = false;  // a run let go before the worker came to it is never begun
+  // Shown from the start on, so that a preview of the first file started
+  // meanwhile already watches it instead of decoding it again.
+  std::unique_ptr<FilePlayout> playout;
+  std::unique_ptr<HttpPushSession> push;
+  std::unique_ptr<AsfEncodingPipeline> pipeline;
+};
+
+StreamingEncoder::StreamingEncoder(std::shared_ptr<const CaptureHardware> devices)
+    : devices_(std::move(devices)), link_(std::make_shared<Link>()) {
+  link_->owner = this;
+}
+
+StreamingEncoder::~StreamingEncoder() {
+  {
+    std::lock_guard lock(link_->mutex);
+    link_->owner = nullptr;
+  }
+  releaseRun();
+}
 
 void StreamingEncoder::Load(const UnicodeString& path) {
   if (running()) throw EOleException("A configuration cannot be loaded while the encoder runs.");
@@ -21,30 +50,58 @@ void StreamingEncoder::Start() {
   if (!config_) throw EOleException("The encoder cannot start: no configuration is loaded.");
   if (running()) throw EOleException("The encoder is already running.");
   releaseRun();
-  unsigned run = ++run_;
+  try {
+    AsfEncodingPipeline::CheckDevices(*config_, *devices_);
+  } catch (const EOleException& error) {
+    error_ = QString::fromStdString(error.what());
+    throw;
+  }
+  const unsigned id = ++runId_;
   error_.clear();
   state_ = kEncoderStarting;
+  run_ = std::make_shared<Run>();
+  if (config_->playsFiles()) {
+    run_->playout = std::make_unique<FilePlayout>();
+    run_->playout->Begin(QString::fromStdString(config_->groups.front().inputSource()), 0);
+  }
+  gst::MediaWorker::Shared().Post([run = run_, config = *config_, devices = devices_, report = reportFor(id)] {
+    if (!run->released) Begin(*run, config, *devices, report);
+  });
+}
+
+// On the media worker.
+void StreamingEncoder::Begin(Run& run, const EncoderConfig& config, const CaptureHardware& devices,
+                             const Report& report) {
   try {
-    push_ = std::make_unique<HttpPushSession>(
-        config_->target,
+    run.push = std::make_unique<HttpPushSession>(
+        config.target,
         HttpPushSession::Listener{
-            [this, run] { post(run, [this] { if (state_ == kEncoderStarting) state_ = kEncoderRunning; }); },
-            [this, run](const std::string& text) { post(run, [this, text] { fail(text); }); },
-            [this, run] { post(run, [this] { releaseRun(); state_ = kEncoderStopped; }); }});
-    HttpPushSession* push = push_.get();
-    pipeline_ = std::make_unique<AsfEncodingPipeline>(
-        *config_, *devices_,
+            [report] {
+              report([](StreamingEncoder& encoder) {
+                if (encoder.state_ == kEncoderStarting) encoder.state_ = kEncoderRunning;
+              });
+            },
+            [report](const std::string& text) { report([text](StreamingEncoder& encoder) { encoder.fail(text); }); },
+            [report] {
+              report([](StreamingEncoder& encoder) {
+                encoder.releaseRun();
+                encoder.state_ = kEncoderStopped;
+              });
+            }});
+    HttpPushSession* push = run.push.get();
+    run.pipeline = std::make_unique<AsfEncodingPipeline>(
+        config, devices, run.playout.get(),
         AsfEncodingPipeline::Listener{
             [push](Bytes header) { push->PushHeader(std::move(header)); },
             [push](Bytes packet) { push->PushData(std::move(packet)); },
-            [this, run](const std::string& text) { post(run, [this, text] { fail("The encoding failed: " + text); }); },
-            [this, run] { post(run, [this] { Stop(); }); }});
-    pipeline_->Play();
+            [report](const std::string& text) {
+              report([text](StreamingEncoder& encoder) { encoder.fail("The encoding failed: " + text); });
+            },
+            [report] { report([](StreamingEncoder& encoder) { encoder.Stop(); }); }});
+    run.pipeline->Play();
   } catch (const EOleException& error) {
-    releaseRun();
-    state_ = kEncoderStopped;
-    error_ = QString::fromStdString(error.what());
-    throw;
+    run.Release();
+    report([text = std::string(error.what())](StreamingEncoder& encoder) { encoder.fail(text); });
   }
 }
 
@@ -57,17 +114,26 @@ void StreamingEncoder::Stop() {
     return;
   }
   state_ = kEncoderStopping;
-  pipeline_->Halt();
-  push_->Finish();
+  gst::MediaWorker::Shared().Post([run = run_] {
+    if (!run->pipeline) return;  // it failed meanwhile; the report is on its way
+    run->pipeline->Halt();
+    run->push->Finish();
+  });
 }
 
 void StreamingEncoder::Reset() {
   if (!running()) releaseRun();
 }
 
-void StreamingEncoder::post(unsigned run, std::function<void()> action) {
-  QMetaObject::invokeMethod(
-      this, [this, run, action = std::move(action)] { if (run == run_) action(); }, Qt::QueuedConnection);
+StreamingEncoder::Report StreamingEncoder::reportFor(unsigned run) const {
+  return [link = link_, run](std::function<void(StreamingEncoder&)> action) {
+    std::lock_guard lock(link->mutex);
+    StreamingEncoder* const owner = link->owner;
+    if (owner == nullptr) return;
+    QMetaObject::invokeMethod(
+        owner, [owner, run, action = std::move(action)] { if (run == owner->runId_) action(*owner); },
+        Qt::QueuedConnection);
+  };
 }
 
 void StreamingEncoder::fail(const std::string& description) {
@@ -79,10 +145,10 @@ void StreamingEncoder::fail(const std::string& description) {
   state_ = kEncoderStopped;
 }
 
-// The pipeline goes first, so that nothing feeds the push any more.
 void StreamingEncoder::releaseRun() {
-  pipeline_.reset();
-  push_.reset();
+  if (!run_) return;
+  run_->released = true;
+  gst::MediaWorker::Shared().Post([run = std::move(run_)] { run->Release(); });
 }
 
 }  // namespace vc::platform

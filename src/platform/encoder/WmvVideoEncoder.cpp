@@ -1,15 +1,11 @@
 #include "platform/encoder/WmvVideoEncoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/error.h>
-}
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/encoder/EOleException.h"
+#include "platform/encoder/LibavCodec.h"
 
 namespace vc::platform {
 namespace {
@@ -23,16 +19,17 @@ constexpr double kDriftShareOfWindow = 0.05;
 
 }  // namespace
 
-void WmvVideoEncoder::Free::operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-void WmvVideoEncoder::Free::operator()(AVFrame* frame) const { av_frame_free(&frame); }
-void WmvVideoEncoder::Free::operator()(AVPacket* packet) const { av_packet_free(&packet); }
+void WmvVideoEncoder::Free::operator()(AVCodecContext* context) const { Libav().free_context(&context); }
+void WmvVideoEncoder::Free::operator()(AVFrame* frame) const { Libav().frame_free(&frame); }
+void WmvVideoEncoder::Free::operator()(AVPacket* packet) const { Libav().packet_free(&packet); }
 
 WmvVideoEncoder::WmvVideoEncoder(const EncodingProfile& profile) {
-  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_WMV2);
+  const LibavCodec& av = Libav();
+  const AVCodec* codec = av.find_encoder(AV_CODEC_ID_WMV2);
   if (!codec) throw EOleException("The video encoder cannot start: libavcodec has no WMV8 encoder.");
-  context_.reset(avcodec_alloc_context3(codec));
-  frame_.reset(av_frame_alloc());
-  packet_.reset(av_packet_alloc());
+  context_.reset(av.alloc_context3(codec));
+  frame_.reset(av.frame_alloc());
+  packet_.reset(av.packet_alloc());
   if (!context_ || !frame_ || !packet_) throw EOleException("The video encoder cannot start: out of memory.");
 
   const Fraction& rate = profile.frameRate;
@@ -57,7 +54,7 @@ WmvVideoEncoder::WmvVideoEncoder(const EncodingProfile& profile) {
   c.gop_size = keyInterval_;
   c.max_b_frames = 0;
   c.thread_count = 1;
-  if (int error = avcodec_open2(&c, codec, nullptr); error < 0) fail("cannot start", error);
+  if (int error = av.open2(&c, codec, nullptr); error < 0) fail("cannot start", error);
   codecData_.assign(c.extradata, c.extradata + c.extradata_size);
 
   frame_->format = AV_PIX_FMT_YUV420P;
@@ -69,7 +66,7 @@ WmvVideoEncoder::~WmvVideoEncoder() = default;
 
 void WmvVideoEncoder::fail(const char* what, int error) const {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, text, sizeof text);
+  Libav().strerror(error, text, sizeof text);
   throw EOleException(std::string("The video encoder ") + what + " (" + text + ").");
 }
 
@@ -110,7 +107,7 @@ std::vector<WmvVideoEncoder::Packet> WmvVideoEncoder::Encode(const Picture& pict
   }
   frame_->pts = frame;
   frame_->pict_type = key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
-  if (int error = avcodec_send_frame(context_.get(), frame_.get()); error < 0) fail("failed", error);
+  if (int error = Libav().send_frame(context_.get(), frame_.get()); error < 0) fail("failed", error);
   std::vector<Packet> packets = receivePackets();
   for (const Packet& packet : packets) account(packet);
   ++figures_.encoded;
@@ -120,12 +117,12 @@ std::vector<WmvVideoEncoder::Packet> WmvVideoEncoder::Encode(const Picture& pict
 std::vector<WmvVideoEncoder::Packet> WmvVideoEncoder::receivePackets() {
   std::vector<Packet> packets;
   for (;;) {
-    int result = avcodec_receive_packet(context_.get(), packet_.get());
+    int result = Libav().receive_packet(context_.get(), packet_.get());
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) break;
     if (result < 0) fail("failed", result);
     packets.push_back({Bytes(packet_->data, packet_->data + packet_->size), packet_->pts,
                        (packet_->flags & AV_PKT_FLAG_KEY) != 0});
-    av_packet_unref(packet_.get());
+    Libav().packet_unref(packet_.get());
   }
   return packets;
 }

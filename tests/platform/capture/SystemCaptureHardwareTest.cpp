@@ -3,6 +3,11 @@
 #include "platform/capture/SystemCaptureHardware.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
 
 #include "platform/capture/PulseSourcePorts.h"
 #include "platform/gst/MediaError.h"
@@ -12,6 +17,54 @@ namespace vc::platform {
 namespace {
 
 using vc::test::PrivateSoundServer;
+
+// Points the process at another sound server address while it lives.
+class SoundServerAddress {
+ public:
+  explicit SoundServerAddress(const QByteArray& address) : previous_(qgetenv("PULSE_SERVER")) {
+    qputenv("PULSE_SERVER", address);
+  }
+  ~SoundServerAddress() {
+    if (previous_.isNull())
+      qunsetenv("PULSE_SERVER");
+    else
+      qputenv("PULSE_SERVER", previous_);
+  }
+
+ private:
+  QByteArray previous_;
+};
+
+// A socket that takes connections and never says a word.
+class SilentServer {
+ public:
+  SilentServer() : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = folder_.filePath(QStringLiteral("native")).toLocal8Bit();
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    listening_ = bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 4) == 0;
+    address_ = "unix:" + path;
+  }
+  ~SilentServer() { close(fd_); }
+  bool Listening() const { return listening_; }
+  const QByteArray& Address() const { return address_; }
+
+ private:
+  QTemporaryDir folder_;
+  int fd_;
+  bool listening_ = false;
+  QByteArray address_;
+};
+
+QString DeviceOf(GstElement* source) {
+  gchar* device = nullptr;
+  g_object_get(source, "device", &device, nullptr);
+  const QString text = QString::fromUtf8(device);
+  g_free(device);
+  gst_object_unref(gst_object_ref_sink(source));
+  return text;
+}
 
 class SystemCaptureHardwareTest : public ::testing::Test {
  protected:
@@ -48,14 +101,41 @@ TEST_F(SystemCaptureHardwareTest, ASourceTheServerDoesNotHaveIsAnError) {
   EXPECT_NO_THROW(PulseSourcePorts("null.monitor"));
 }
 
-TEST(PulseSourcePorts, ASoundServerThatIsNotThereIsAnError) {
-  const QByteArray previous = qgetenv("PULSE_SERVER");
-  qputenv("PULSE_SERVER", "unix:/nonexistent/vistacast-4711/native");
-  EXPECT_THROW(PulseSourcePorts("null.monitor"), EMediaError);
-  if (previous.isNull())
-    qunsetenv("PULSE_SERVER");
-  else
-    qputenv("PULSE_SERVER", previous);
+// The order and names GStreamer's device monitor gave for the same server:
+// the newest source first, each by its description.
+TEST(SystemSoundSources, AreListedNewestFirstAndDefaultIsTheServersDefaultSource) {
+  PrivateSoundServer server({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+  ASSERT_TRUE(server.Running());
+  const SystemCaptureHardware hardware;
+  EXPECT_EQ(hardware.AudioDeviceNames(),
+            (QStringList{"Monitor of Beta", "Monitor of Alpha", PrivateSoundServer::kMonitorName}));
+  const struct {
+    const char* name;
+    const char* device;
+  } cases[] = {{"Monitor of Alpha", "sink1.monitor"},
+               {PrivateSoundServer::kMonitorName, "null.monitor"},
+               {"Default", "null.monitor"},  // the server's default, though listed last
+               {"DEFAULT", "null.monitor"}};
+  for (const auto& c : cases) {
+    GstElement* source = hardware.MakeAudioSource(QString::fromUtf8(c.name));
+    ASSERT_NE(source, nullptr) << c.name;
+    EXPECT_EQ(DeviceOf(source), QString::fromUtf8(c.device)) << c.name;
+  }
+}
+
+// Without a sound server that answers, there is no audio device, and asking
+// neither starts a server nor waits for long.
+TEST(SystemSoundSources, NoneWithoutAServerThatAnswers) {
+  SilentServer silent;
+  ASSERT_TRUE(silent.Listening());
+  for (const QByteArray& address : {QByteArray("unix:/nonexistent/vistacast-4711/native"), silent.Address()}) {
+    const SoundServerAddress pointed(address);
+    const SystemCaptureHardware hardware;
+    EXPECT_TRUE(hardware.AudioDeviceNames().isEmpty()) << address.constData();
+    EXPECT_EQ(hardware.MakeAudioSource(QStringLiteral("Default")), nullptr) << address.constData();
+    EXPECT_EQ(hardware.OpenAudioInputs(QStringLiteral("Default"))->Count(), 0) << address.constData();
+    EXPECT_THROW(PulseSourcePorts("null.monitor"), EMediaError) << address.constData();
+  }
 }
 
 }  // namespace

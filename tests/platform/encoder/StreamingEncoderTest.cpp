@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "platform/encoder/AsfProbe.h"
@@ -11,6 +13,7 @@
 #include "platform/encoder/DecodedStream.h"
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
+#include "platform/gst/MediaWorker.h"
 #include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::platform {
@@ -38,6 +41,32 @@ bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds
   }
   return true;
 }
+
+// Keeps the media worker busy until released, so that a test meets the
+// encoder before its run has begun.
+class HeldWorker {
+ public:
+  HeldWorker() {
+    gst::MediaWorker::Shared().Post([gate = gate_] {
+      std::unique_lock lock(gate->mutex);
+      gate->opened.wait(lock, [&] { return gate->open; });
+    });
+  }
+  ~HeldWorker() { Release(); }
+  void Release() {
+    std::lock_guard lock(gate_->mutex);
+    gate_->open = true;
+    gate_->opened.notify_all();
+  }
+
+ private:
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+  };
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
 
 class StreamingEncoderTest : public ::testing::Test {
  protected:
@@ -89,9 +118,10 @@ TEST_F(StreamingEncoderTest, StreamsAFileListThatRollsOverAndStartsAgainAfterThe
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
   EXPECT_EQ(encoder->RunState(), kEncoderStarting);
 
-  // Both files and the start of the first again: the stream never stops.
-  std::vector<int> seen = watch(*encoder, 4500ms, [](int) { return false; });
+  std::vector<int> seen = watch(*encoder, 5s, [](int state) { return state == kEncoderRunning; });
   EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning}));
+  // Both files and the start of the first again: the stream never stops.
+  EXPECT_EQ(watch(*encoder, 4s, [](int) { return false; }), std::vector<int>{kEncoderRunning});
 
   test::AsfFacts facts = stopAndProbe(*encoder, server);
   EXPECT_EQ(facts.error, "");
@@ -139,6 +169,7 @@ TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPic
   }
   TestPushServer server;
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
+  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
   // The three files and the start of the first again.
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
   test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
@@ -167,6 +198,7 @@ TEST_F(StreamingEncoderTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBla
   test::MakeToneFile(files[2], kFrames, 600, std::nullopt);
   TestPushServer server;
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
+  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
   EXPECT_EQ(encoder->RunState(), kEncoderRunning);
   test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
@@ -364,6 +396,68 @@ TEST_F(StreamingEncoderTest, AMissingDeviceRaisesAtStart) {
   EXPECT_TRUE(server.received().requests.empty() || server.received().asfHeader.empty());
 }
 
+// The sources start on the media worker: Start() does not wait for them, and
+// a stop before they have started ends the run without ever beginning it.
+TEST_F(StreamingEncoderTest, AStopBeforeTheRunHasBegunEndsItUnbegun) {
+  TestPushServer server;
+  HeldWorker held;
+  auto encoder = started(document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
+                                                       FakeCaptureHardware::kMicrophone, target(server.port()))));
+  EXPECT_EQ(encoder->RunState(), kEncoderStarting);
+  RunEventsUntil([] { return false; }, 200ms);
+  EXPECT_EQ(encoder->RunState(), kEncoderStarting);
+
+  encoder->Stop();
+  EXPECT_EQ(encoder->RunState(), kEncoderStopped);
+  held.Release();
+  gst::MediaWorker::Shared().Drain();
+  RunEventsUntil([] { return false; }, 300ms);
+  EXPECT_EQ(encoder->RunState(), kEncoderStopped);
+  EXPECT_EQ(encoder->ErrorDescription(), "");
+  EXPECT_TRUE(server.received().requests.empty());
+
+  // The object starts again as a new one would.
+  encoder->Start();
+  EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+}
+
+// Released while its run starts, before the worker came to it or while the
+// sources start and the push connects: the run ends on the worker and leaves
+// nothing behind, and what it still reports reaches no one.
+TEST_F(StreamingEncoderTest, AnObjectReleasedWhileItsRunStartsLeavesNothingBehind) {
+  TestPushServer server;
+  const std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
+                                                         FakeCaptureHardware::kMicrophone, target(server.port())));
+  auto settle = [] {
+    gst::MediaWorker::Shared().Drain();
+    RunEventsUntil([] { return false; }, 200ms);
+  };
+  {
+    auto warmUp = started(path);
+    ASSERT_TRUE(RunEventsUntil([&] { return warmUp->RunState() == kEncoderRunning; }, 5s));
+  }
+  settle();
+  const std::size_t threads = EntriesIn("/proc/self/task");
+  const std::size_t descriptors = EntriesIn("/proc/self/fd");
+  const std::size_t requests = server.received().requests.size();
+
+  {
+    HeldWorker held;
+    started(path).reset();
+  }
+  settle();
+  EXPECT_EQ(server.received().requests.size(), requests) << "a run let go before it began went on air";
+
+  for (int i = 0; i < 3; ++i) {
+    auto encoder = started(path);
+    ASSERT_TRUE(RunEventsUntil([&] { return server.received().requests.size() > requests; }, 5s));
+    encoder.reset();
+    settle();
+  }
+  EXPECT_LE(EntriesIn("/proc/self/task"), threads + 2);
+  EXPECT_EQ(EntriesIn("/proc/self/fd"), descriptors);
+}
+
 TEST_F(StreamingEncoderTest, OperationsOutOfTurnRaiseOrDoNothing) {
   TestPushServer server;
   auto encoder = CoWMEncoder::Create();
@@ -401,6 +495,7 @@ TEST_F(StreamingEncoderTest, ObjectsReleasedWithoutStopLeaveNoThreadsOrDescripto
       cycle(devices);
       cycle(files);
     }
+    gst::MediaWorker::Shared().Drain();
     RunEventsUntil([] { return false; }, 200ms);
   };
   // The media framework keeps some threads and files of its own (a pool of

@@ -9,7 +9,7 @@ namespace {
 constexpr auto kStartDeadline = std::chrono::seconds(15);
 }
 
-PrivateSoundServer::PrivateSoundServer() : previousServer_(qgetenv("PULSE_SERVER")) {
+PrivateSoundServer::PrivateSoundServer(const QStringList& moreSinks) : previousServer_(qgetenv("PULSE_SERVER")) {
   const QString socket = folder_.filePath(QStringLiteral("native"));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), folder_.path());
@@ -17,11 +17,18 @@ PrivateSoundServer::PrivateSoundServer() : previousServer_(qgetenv("PULSE_SERVER
   environment.remove(QStringLiteral("PULSE_SERVER"));
   server_.setProcessEnvironment(environment);
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  server_.start(QStringLiteral("pulseaudio"),
-                {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                 QStringLiteral("--disallow-exit"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
-                 QStringLiteral("module-null-sink"), QStringLiteral("-L"),
-                 QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket)});
+  QStringList arguments{QStringLiteral("-n"),           QStringLiteral("--daemonize=no"),
+                        QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                        QStringLiteral("--log-level=error"),   QStringLiteral("-L"),
+                        QStringLiteral("module-null-sink")};
+  for (int i = 0; i < moreSinks.size(); ++i)
+    arguments << QStringLiteral("-L")
+              << QStringLiteral("module-null-sink sink_name=sink%1 sink_properties=device.description=%2")
+                     .arg(i + 1)
+                     .arg(moreSinks[i]);
+  arguments << QStringLiteral("-L")
+            << QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket);
+  server_.start(QStringLiteral("pulseaudio"), arguments);
   if (!server_.waitForStarted()) return;
   const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
   while (!QFileInfo::exists(socket) && server_.state() == QProcess::Running &&

@@ -4,6 +4,7 @@
 // Its home and runtime folders are temporary, so nothing of the user's is
 // touched; the process's PULSE_SERVER points at it while it lives.
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace vc::test {
@@ -13,7 +14,9 @@ class PrivateSoundServer {
   // The name the device monitor gives the null sink's monitor.
   static constexpr const char* kMonitorName = "Monitor of Null Output";
 
-  PrivateSoundServer();
+  // More null sinks may be asked for, each by the description its monitor's
+  // name is made of ("Monitor of <description>"); they come after the first.
+  explicit PrivateSoundServer(const QStringList& moreSinks = {});
   ~PrivateSoundServer();
   PrivateSoundServer(const PrivateSoundServer&) = delete;
   PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;

@@ -1,0 +1,33 @@
+#pragma once
+// Processes that the benchmarks start: the program measured, its helpers and
+// a virtual X server of their own.
+#include <spawn.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace vc::bench {
+
+// Starts `args` (looked up in PATH) with exactly `env`.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            posix_spawn_file_actions_t* actions = nullptr);
+
+// Ends a process: SIGTERM, then SIGKILL when it has not gone after a while.
+void End(pid_t pid);
+
+// An X server of our own; it does not reset when its last client goes.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+};
+
+}  // namespace vc::bench

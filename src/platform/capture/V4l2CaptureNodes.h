@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Text.h"
+
+namespace vc::platform {
+
+// A V4L2 device node that captures video, with the card name its driver gives.
+struct V4l2CaptureNode {
+  UnicodeString path;
+  UnicodeString card;
+};
+
+// The machine's video capture nodes as GStreamer's device monitor lists
+// them: in the reverse order of their kernel device paths, leaving out nodes
+// that also take video out (memory-to-memory codecs), touch sensors and nodes
+// that offer no picture format (such as a camera's metadata node).
+std::vector<V4l2CaptureNode> ListV4l2CaptureNodes();
+
+}  // namespace vc::platform
