@@ -1,6 +1,6 @@
 #include "console/FormDesign.h"
 
-#include <QPixmap>
+#include <QImageReader>
 
 namespace vc::console::design {
 
@@ -8,10 +8,12 @@ using namespace vc::platform;
 
 namespace {
 
+// Each look is read when it is first drawn: the buttons of panels that start
+// hidden, and looks not yet seen, cost the start nothing.
 void SetButtonArtwork(TPNGButton* button, const QString& folder) {
-  button->SetImageNormal(QPixmap(folder + QStringLiteral("normal.png")));
-  button->SetImageOver(QPixmap(folder + QStringLiteral("hover.png")));
-  button->SetImageDown(QPixmap(folder + QStringLiteral("pressed.png")));
+  button->SetImageNormal(DeferredPicture::FromFile(folder + QStringLiteral("normal.png")));
+  button->SetImageOver(DeferredPicture::FromFile(folder + QStringLiteral("hover.png")));
+  button->SetImageDown(DeferredPicture::FromFile(folder + QStringLiteral("pressed.png")));
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ TPNGButton* CreateImageButton(TPNGButton*& field, const char* name, TComponent* 
   field->SetParent(parent);
   const QString folder = QStringLiteral(":/buttons/%1/").arg(QString::fromLatin1(name));
   SetButtonArtwork(field, folder);
-  const QPixmap face(folder + QStringLiteral("normal.png"));
+  const QSize face = QImageReader(folder + QStringLiteral("normal.png")).size();
   field->SetBounds(place.x(), place.y(), face.width(), face.height());
   field->SetHint(hint);
   return field;

@@ -10,9 +10,9 @@ namespace {
 
 class ImageButtonWidget : public QAbstractButton {
  public:
-  QPixmap normal, over, down, disabled;
+  DeferredPicture normal, over, down, disabled;
 
-  QSize sizeHint() const override { return normal.isNull() ? QSize(75, 25) : normal.size(); }
+  QSize sizeHint() const override { return normal.Pixmap().isNull() ? QSize(75, 25) : normal.Pixmap().size(); }
 
  protected:
   void enterEvent(QEnterEvent* event) override {
@@ -37,10 +37,10 @@ class ImageButtonWidget : public QAbstractButton {
 
  private:
   const QPixmap& CurrentImage() const {
-    if (!isEnabled() && !disabled.isNull()) return disabled;
-    if (isDown() && !down.isNull()) return down;
-    if (hovered_ && !over.isNull()) return over;
-    return normal;
+    if (!isEnabled() && !disabled.Pixmap().isNull()) return disabled.Pixmap();
+    if (isDown() && !down.Pixmap().isNull()) return down.Pixmap();
+    if (hovered_ && !over.Pixmap().isNull()) return over.Pixmap();
+    return normal.Pixmap();
   }
   bool hovered_ = false;
 };
@@ -57,14 +57,14 @@ TPNGButton::TPNGButton(TComponent* owner) : TGraphicControl(owner, new ImageButt
                    [this] { RunFromEvent([this] { Click(); }); });
 }
 
-void TPNGButton::SetImageNormal(const QPixmap& image) {
+void TPNGButton::SetImageNormal(const DeferredPicture& image) {
   ButtonOf(this)->normal = image;
   Repaint();
 }
 
-void TPNGButton::SetImageOver(const QPixmap& image) { ButtonOf(this)->over = image; }
-void TPNGButton::SetImageDown(const QPixmap& image) { ButtonOf(this)->down = image; }
-void TPNGButton::SetImageDisabled(const QPixmap& image) { ButtonOf(this)->disabled = image; }
+void TPNGButton::SetImageOver(const DeferredPicture& image) { ButtonOf(this)->over = image; }
+void TPNGButton::SetImageDown(const DeferredPicture& image) { ButtonOf(this)->down = image; }
+void TPNGButton::SetImageDisabled(const DeferredPicture& image) { ButtonOf(this)->disabled = image; }
 
 void TPNGButton::ApplyCaption() { ButtonOf(this)->setText(Caption()); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // An image button: one picture for each of its looks (normal, under the
-// mouse, pressed, disabled) and an optional caption drawn over it.
-#include <QPixmap>
-
+// mouse, pressed, disabled) and an optional caption drawn over it. A picture
+// given as a file is read when its look is first drawn.
 #include "platform/component/Control.h"
+#include "platform/component/DeferredPicture.h"
 
 namespace vc::platform {
 
@@ -13,10 +13,10 @@ class TPNGButton : public TGraphicControl {
  public:
   explicit TPNGButton(TComponent* owner);
 
-  void SetImageNormal(const QPixmap& image);
-  void SetImageOver(const QPixmap& image);
-  void SetImageDown(const QPixmap& image);
-  void SetImageDisabled(const QPixmap& image);
+  void SetImageNormal(const DeferredPicture& image);
+  void SetImageOver(const DeferredPicture& image);
+  void SetImageDown(const DeferredPicture& image);
+  void SetImageDisabled(const DeferredPicture& image);
 
  protected:
   void ApplyCaption() override;

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -88,6 +89,27 @@ TEST_F(ControlTest, VisibilityEnablingHintAndCursor) {
   EXPECT_EQ(button->Cursor(), crHandPoint);
   EXPECT_EQ(button->Widget()->cursor().shape(), Qt::PointingHandCursor);
   form.Hide();
+}
+
+// A picture given as a file is read when its look is first drawn, once: what
+// the file holds then is what the button shows from then on.
+TEST_F(ControlTest, AButtonReadsAPictureFileWhenItIsFirstDrawn) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("normal.png"));
+  const auto fileHolds = [&](Qt::GlobalColor colour) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(file);
+  };
+  const auto shownColour = [](TPNGButton* button) { return button->Widget()->grab().toImage().pixelColor(5, 5); };
+  ASSERT_TRUE(fileHolds(Qt::red));
+  auto* button = Make<TPNGButton>("BSair");
+  button->SetBounds(0, 0, 20, 10);
+  button->SetImageNormal(DeferredPicture::FromFile(file));
+  ASSERT_TRUE(fileHolds(Qt::blue));
+  EXPECT_EQ(shownColour(button), QColor(Qt::blue));
+  ASSERT_TRUE(fileHolds(Qt::green));
+  EXPECT_EQ(shownColour(button), QColor(Qt::blue));
 }
 
 TEST_F(ControlTest, FontAndColourReachTheWidget) {
