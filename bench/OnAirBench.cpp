@@ -1,10 +1,13 @@
 // What the program costs on air: its main window broadcasts a list of
-// ordinary video files (640x480, 30 fps, H.264 and AAC in MP4) with the
-// preview and monitor on, pushing to a server of our own on a loopback
-// address. Figures: CPU (percent of one core) and memory of the process on
-// air, the longest freeze of the window at start, stop, a second start, a
-// reconnection after the server has dropped the push, and the last stop, and,
-// in the soak, the memory curve over a long broadcast.
+// ordinary video files (640x480, 30 fps, 8-bit 4:2:0 H.264 and AAC in MP4;
+// left to itself the test encoder would write 10-bit 4:4:4, which few
+// players take and which costs several times as much to decode and convert)
+// with the preview and monitor on, pushing to a server of our own on a
+// loopback address. Figures: CPU (percent of one core) of the process tree
+// and memory of the process on air, the longest freeze of the window at
+// start, stop, a second start, a reconnection after the server has dropped
+// the push, and the last stop, and, in the soak, the memory curve over a long
+// broadcast.
 //
 // Freezes are measured twice: by the program's own event loop (a short timer
 // that comes late), and, in the Freezes benchmark, as a window manager sees
@@ -196,7 +199,7 @@ class MediaFiles {
       const std::string blocks = std::to_string(kFileSeconds * 44100 / 1024);
       const pid_t pid = Spawn(
           {"gst-launch-1.0", "-q", "videotestsrc", "pattern=" + std::string(pattern), "num-buffers=" + frames, "!",
-           "video/x-raw,width=640,height=480,framerate=30/1", "!", "x264enc", "speed-preset=veryfast", "!",
+           "video/x-raw,format=I420,width=640,height=480,framerate=30/1", "!", "x264enc", "speed-preset=veryfast", "!",
            "h264parse", "!", "mp4mux", "name=mux", "!", "filesink", "location=" + file.string(), "audiotestsrc",
            "num-buffers=" + blocks, "samplesperbuffer=1024", "!", "audio/x-raw,rate=44100,channels=2", "!",
            "audioconvert", "!", "avenc_aac", "!", "aacparse", "!", "mux."},

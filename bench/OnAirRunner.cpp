@@ -3,20 +3,22 @@
 // with the preview and monitor on, pushed to the host named on the command
 // line. It reports the longest stall of its event loop around each start and
 // stop and around the reconnection after the server has dropped the push,
-// and samples its own CPU time and memory while on air.
+// and samples the CPU time of its process tree and its own memory while on
+// air.
 //
 //   onair_runner <host> <seconds on air> <file>...
 //
 // Lines printed: "window <X window id>" once the window stands, "begin
 // <phase>" as a phase begins, "drop" when the server is to drop the push (the
 // reader does that), "freeze <phase> <ms>" as the phase ends, "sample <s on
-// air> <rss MiB> <cpu s>", "status <caption>" and "done".
+// air> <rss MiB> <tree cpu s>", "status <caption>" and "done".
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <fstream>
 #include <functional>
@@ -69,16 +71,29 @@ class StallProbe {
   double longest_ = 0;
 };
 
-double ProcessCpuSeconds() {
-  std::ifstream stat("/proc/self/stat");
+// User and system time of a process, and of its children that have ended.
+double CpuSeconds(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
   std::string line;
-  std::getline(stat, line);
+  if (!std::getline(stat, line)) return 0;
   std::istringstream rest(line.substr(line.rfind(')') + 2));
   std::string field;
   for (int i = 3; i <= 13; ++i) rest >> field;
-  unsigned long long user = 0, system = 0;
-  rest >> user >> system;
-  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  unsigned long long user = 0, system = 0, childrenUser = 0, childrenSystem = 0;
+  rest >> user >> system >> childrenUser >> childrenSystem;
+  return static_cast<double>(user + system + childrenUser + childrenSystem) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The whole tree: the program and every process it started (the web page's among them).
+double TreeCpuSeconds(const std::string& pid = std::to_string(getpid())) {
+  double seconds = CpuSeconds(pid);
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + pid + "/task", error)) {
+    std::ifstream children(task.path() / "children");
+    std::string child;
+    while (children >> child) seconds += TreeCpuSeconds(child);
+  }
+  return seconds;
 }
 
 double RssMiB() {
@@ -165,7 +180,7 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   auto sample = [&] {
     Print("sample " + std::to_string(clock.elapsed() / 1000.0) + " " + std::to_string(RssMiB()) + " " +
-          std::to_string(ProcessCpuSeconds()));
+          std::to_string(TreeCpuSeconds()));
   };
   QObject::connect(&sampler, &QTimer::timeout, sample);
 

@@ -18,9 +18,13 @@ namespace {
 
 // How far decoding runs ahead of the clock: the time the next file has to open.
 constexpr GstClockTime kLead = GST_SECOND;
+// Once that far ahead, decoding rests until this much more has been handed
+// on, and then decodes it in one go: the thread wakes a few times a second
+// instead of at every buffer.
+constexpr GstClockTime kRefill = 250 * GST_MSECOND;
 // Below this a difference of stamps is rounding, not a gap.
 constexpr GstClockTime kTolerance = GST_MSECOND;
-// How often a wait on the sources' queues looks at them.
+// How often a wait for the sources to empty looks at them.
 constexpr std::chrono::milliseconds kPoll{10};
 // Silence goes in pieces of this length at most.
 constexpr GstClockTime kSilenceStep = 50 * GST_MSECOND;
@@ -63,6 +67,27 @@ GstBuffer* BlackPicture(GstCaps* caps) {
   return buffer;
 }
 
+// Decoding in several threads costs far more in keeping them in step than
+// it saves on pictures of ordinary size: those are decoded by one thread,
+// larger ones by as many as the decoder sees fit. Decoders take their thread
+// count when they learn the picture size.
+constexpr int kOneThreadPixels = 1280 * 720;
+
+GstPadProbeReturn ChooseDecoderThreads(GstPad* pad, GstPadProbeInfo* info, gpointer) {
+  GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+  if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS) return GST_PAD_PROBE_OK;
+  GstCaps* caps = nullptr;
+  gst_event_parse_caps(event, &caps);
+  const GstStructure* picture = gst_caps_get_structure(caps, 0);
+  int width = 0, height = 0;
+  if (gst_structure_get_int(picture, "width", &width) && gst_structure_get_int(picture, "height", &height)) {
+    GstElement* decoder = gst_pad_get_parent_element(pad);
+    g_object_set(decoder, "max-threads", width * height <= kOneThreadPixels ? 1 : 0, nullptr);
+    gst_object_unref(decoder);
+  }
+  return GST_PAD_PROBE_OK;
+}
+
 }  // namespace
 
 FileGroupPlayer::FileGroupPlayer(const EncoderConfig& config, FilePlayout& playout, Listener listener)
@@ -88,7 +113,7 @@ FileGroupPlayer::Feed FileGroupPlayer::makeFeed(const std::string& caps, void (F
   feed.caps = gst_caps_from_string(caps.c_str());
   feed.source = MakeElement("appsrc");
   g_object_set(feed.source, "caps", feed.caps, "format", GST_FORMAT_TIME, "is-live", TRUE, "max-bytes",
-               G_GUINT64_CONSTANT(0), "max-time", kLead, nullptr);
+               G_GUINT64_CONSTANT(0), "max-time", kLead + kRefill, nullptr);
   // The stamps run ahead of the clock by however long the first file took
   // to open: the pace starts from the first buffer.
   GstElement* pace = MakeElement("clocksync");
@@ -222,6 +247,11 @@ void FileGroupPlayer::OnElementAdded(GstBin*, GstBin*, GstElement* element) {
     RepairPictureStamps(pad);
     gst_object_unref(pad);
   }
+  if (!g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) return;
+  if (GstPad* pad = gst_element_get_static_pad(element, "sink")) {
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, ChooseDecoderThreads, nullptr, nullptr);
+    gst_object_unref(pad);
+  }
 }
 
 // Runs on a streaming thread of the file's pipeline, before any of its media flows.
@@ -325,11 +355,14 @@ gsize FileGroupPlayer::bytesPerSoundFrame() const { return 2 * profile_.channels
 
 GstFlowReturn FileGroupPlayer::push(Feed& feed, GstBuffer* buffer, GstClockTime start, GstClockTime duration) {
   {
-    // The wait looks at the queue now and then: it is long only while a
-    // whole lead is queued, and a halt ends it at once.
+    // The sources hand media on at the pace of the clock, so the rest ends
+    // when the queue has shrunk to kLead; a halt ends it at once.
     std::unique_lock lock(mutex_);
-    while (!halting_ && gst_app_src_get_current_level_time(GST_APP_SRC(feed.source)) >= kLead)
-      halted_.wait_for(lock, kPoll);
+    while (!halting_) {
+      const GstClockTime queued = gst_app_src_get_current_level_time(GST_APP_SRC(feed.source));
+      if (queued < kLead + kRefill) break;
+      halted_.wait_for(lock, std::chrono::nanoseconds(queued - kLead));
+    }
     if (halting_) {
       gst_buffer_unref(buffer);
       return GST_FLOW_FLUSHING;
