@@ -143,7 +143,8 @@ std::set<pid_t> ProcessTree(pid_t root) {
   return tree;
 }
 
-// CPU seconds (user and system) that the tree has used so far.
+// CPU seconds (user and system) that the tree has used so far, with what its
+// ended and reaped children used (such as GStreamer's plug-in scanner).
 double TreeCpuSeconds(const std::set<pid_t>& tree) {
   double ticks = 0;
   for (pid_t pid : tree) {
@@ -153,9 +154,9 @@ double TreeCpuSeconds(const std::set<pid_t>& tree) {
     std::istringstream rest(line.substr(line.rfind(')') + 2));
     std::string field;
     for (int i = 3; i <= 13; ++i) rest >> field;  // state to cmajflt
-    unsigned long long user = 0, system = 0;
-    rest >> user >> system;
-    ticks += static_cast<double>(user + system);
+    unsigned long long user = 0, system = 0, childrenUser = 0, childrenSystem = 0;
+    rest >> user >> system >> childrenUser >> childrenSystem;
+    ticks += static_cast<double>(user + system + childrenUser + childrenSystem);
   }
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
