@@ -14,6 +14,7 @@
 #include "platform/encoder/EncoderConfigReader.h"
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
+#include "support/TimeScale.h"
 #include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::console {
@@ -82,7 +83,7 @@ TEST_F(EncoderDocumentLoadTest, ABuiltDeviceDocumentIsStreamed) {
   auto encoder = platform::CoWMEncoder::Create();
   encoder->Load(QString::fromStdString(save(text)));
   encoder->Start();
-  auto end = std::chrono::steady_clock::now() + 5s;
+  auto end = std::chrono::steady_clock::now() + test::Scaled(5s);
   while (encoder->RunState() != platform::kEncoderRunning && std::chrono::steady_clock::now() < end) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::this_thread::sleep_for(5ms);

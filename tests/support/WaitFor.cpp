@@ -4,10 +4,12 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include "support/TimeScale.h"
+
 namespace vc::test {
 
 bool WaitFor(const std::function<bool()>& condition, int deadlineMs) {
-  const QDeadlineTimer deadline(deadlineMs);
+  const QDeadlineTimer deadline(Scaled(std::chrono::milliseconds(deadlineMs)));
   while (!condition()) {
     if (deadline.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

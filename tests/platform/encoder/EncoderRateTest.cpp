@@ -16,6 +16,8 @@
 #include "platform/encoder/CoWMEncoder.h"
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
+#include "support/TimeScale.h"
+#include "support/WaitFor.h"
 #include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::platform {
@@ -54,7 +56,7 @@ constexpr auto kMediaTime = 16s;
 constexpr double kWindowSeconds = 5;
 
 bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
+  auto end = std::chrono::steady_clock::now() + test::Scaled(timeout);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -101,7 +103,7 @@ class EncoderRateTest : public ::testing::TestWithParam<std::tuple<Profile, Cont
     encoder->Load(QString::fromStdString(path));
     encoder->Start();
     EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
-    RunEventsUntil([] { return false; }, kMediaTime);
+    test::RunEventLoopFor(static_cast<int>(std::chrono::milliseconds(kMediaTime).count()));
     EXPECT_EQ(encoder->RunState(), kEncoderRunning) << encoder->ErrorDescription().toStdString();
     encoder->Stop();
     EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderStopped; }, 5s));

@@ -5,6 +5,7 @@
 #include <condition_variable>
 
 #include "platform/encoder/TestPushServer.h"
+#include "support/TimeScale.h"
 
 namespace vc::platform {
 namespace {
@@ -23,7 +24,7 @@ class Events {
   std::string waitFor(const std::string& prefix, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     std::string found;
-    changed_.wait_for(lock, timeout, [&] {
+    changed_.wait_for(lock, test::Scaled(timeout), [&] {
       for (const std::string& event : events_)
         if (event.rfind(prefix, 0) == 0) found = event;
       return !found.empty();
@@ -54,7 +55,7 @@ Bytes DataPacket(std::uint8_t value) {
 }
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
+  auto end = std::chrono::steady_clock::now() + test::Scaled(timeout);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(10ms);

@@ -14,6 +14,7 @@
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
 #include "platform/gst/MediaWorker.h"
+#include "support/TimeScale.h"
 #include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::platform {
@@ -31,9 +32,9 @@ std::size_t EntriesIn(const char* folder) {
   return count;
 }
 
-// Lets the event loop run until `done` holds or `timeout` passes.
+// Lets the event loop run until `done` holds or `timeout` (stretched in slowed builds) passes.
 bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  auto end = Clock::now() + timeout;
+  auto end = Clock::now() + test::Scaled(timeout);
   while (!done()) {
     if (Clock::now() > end) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <chrono>
 
+#include "support/TimeScale.h"
+
 namespace vc::test {
 namespace {
 constexpr auto kStartDeadline = std::chrono::seconds(15);
@@ -30,7 +32,7 @@ PrivateSoundServer::PrivateSoundServer(const QStringList& moreSinks) : previousS
             << QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket);
   server_.start(QStringLiteral("pulseaudio"), arguments);
   if (!server_.waitForStarted()) return;
-  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(kStartDeadline);
   while (!QFileInfo::exists(socket) && server_.state() == QProcess::Running &&
          std::chrono::steady_clock::now() < deadline)
     QThread::msleep(20);
