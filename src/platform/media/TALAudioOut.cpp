@@ -6,6 +6,7 @@
 #include <gst/app/gstappsrc.h>
 
 #include "platform/gst/GstRuntime.h"
+#include "platform/gst/MediaWorker.h"
 #include "platform/gst/MediaError.h"
 #include "platform/media/MediaPipeline.h"
 #include "platform/media/PinTaps.h"
@@ -36,48 +37,73 @@ void ReleasePacket(gpointer packet) { delete static_cast<QByteArray*>(packet); }
 }  // namespace
 
 TALAudioOut::TALAudioOut(QObject* owner)
-    : QObject(owner), input_([this](const AudioPacket& packet) { Play(packet); }) {}
+    : QObject(owner), input_([this](const AudioPacket& packet) { Play(packet); }) {
+  link_->owner = this;
+}
 
 TALAudioOut::~TALAudioOut() {
   // Unlink first: once that returns, no source is inside Play() any more.
   input_.Unlink();
+  {
+    std::lock_guard lock(link_->mutex);
+    link_->owner = nullptr;
+  }
   pipeline_.reset();
+}
+
+// The worker hands the running output over to this object's thread, where
+// its reports then arrive; an output whose owner has gone meanwhile ends there.
+void TALAudioOut::StartOutput() {
+  gst::MediaWorker::Shared().Post([link = link_] {
+    std::shared_ptr<MediaPipeline> pipeline = MakeOutput(link);
+    if (pipeline == nullptr) return;
+    std::lock_guard lock(link->mutex);
+    TALAudioOut* const owner = link->owner;
+    if (owner == nullptr) return;
+    pipeline->moveToThread(owner->thread());
+    QMetaObject::invokeMethod(owner, [owner, pipeline] { owner->Adopt(pipeline); }, Qt::QueuedConnection);
+  });
 }
 
 // The input's own thread carries the sound to the output: a queue between
 // them would only add a thread more to wake for every packet.
-void TALAudioOut::StartOutput() {
+std::shared_ptr<MediaPipeline> TALAudioOut::MakeOutput(const std::shared_ptr<Link>& link) {
   try {
-    auto pipeline = std::make_unique<MediaPipeline>(gst::MakePipeline(
+    auto pipeline = std::make_shared<MediaPipeline>(gst::MakePipeline(
         QStringLiteral("appsrc name=input is-live=true do-timestamp=true format=time max-bytes=%1 leaky-type=%2 "
                        "caps=%3 ! audioconvert ! audioresample ! autoaudiosink name=output sync=false")
             .arg(kQueuedBytes)
             .arg(kDropOldest)
             .arg(PinAudioCaps())));
-    pipeline->OnError = [this](const UnicodeString& message) {
+    // Reported on the owner's thread, once the output has been handed over.
+    pipeline->OnError = [link](const UnicodeString& message) {
       qWarning().noquote() << "Audio output stopped:" << message;
-      source_ = nullptr;
+      std::lock_guard lock(link->mutex);
+      if (link->owner != nullptr) link->owner->source_ = nullptr;
     };
     // The output prerolls on the first sound, which may never come.
     pipeline->Start(GST_STATE_PLAYING, MediaPipeline::Wait::kNo);
-    outputName_ = ChosenOutput(pipeline->Element());
-    GstElement* input = gst_bin_get_by_name(GST_BIN(pipeline->Element()), "input");
-    source_ = input;
-    gst_object_unref(input);
-    pipeline_ = std::move(pipeline);
+    return pipeline;
   } catch (const EMediaError& error) {
     qWarning().noquote() << "No audio output:" << error.Message();
-    return;
+    return nullptr;
   }
+}
+
+void TALAudioOut::Adopt(std::shared_ptr<MediaPipeline> pipeline) {
+  outputName_ = ChosenOutput(pipeline->Element());
+  GstElement* input = gst_bin_get_by_name(GST_BIN(pipeline->Element()), "input");
+  pipeline_ = std::move(pipeline);
+  source_ = input;
+  gst_object_unref(input);
   if (!HasOutputDevice()) qWarning() << "No audio output device: the audio monitor plays into nothing.";
 }
 
 // Runs on the source's streaming thread. Sound that comes before the output
-// runs is dropped: the output is started once, on the user-interface thread.
+// runs is dropped: the output is started once.
 void TALAudioOut::Play(const AudioPacket& packet) {
   GstElement* const source = source_;
-  if (source == nullptr && !starting_.exchange(true))
-    QMetaObject::invokeMethod(this, [this] { StartOutput(); }, Qt::QueuedConnection);
+  if (source == nullptr && !starting_.exchange(true)) StartOutput();
   if (source == nullptr || packet.samples.isEmpty()) return;
   auto* held = new QByteArray(packet.samples);
   GstBuffer* buffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, const_cast<char*>(held->constData()),

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include <gst/gst.h>
 
@@ -15,7 +16,8 @@ class MediaPipeline;
 // Plays the sound that reaches its input pin on the system's default audio
 // output. Without an output device it takes the sound and plays it nowhere.
 // The output starts when the first sound arrives, not before: a program that
-// only links it pays nothing for it.
+// only links it pays nothing for it. Finding and opening the output device
+// takes a while, so that happens on the media worker.
 class TALAudioOut : public QObject {
  public:
   explicit TALAudioOut(QObject* owner = nullptr);
@@ -30,10 +32,19 @@ class TALAudioOut : public QObject {
   UnicodeString OutputName() const { return outputName_; }
 
  private:
+  // How the media worker reaches this object: through the owner, until the
+  // destructor cuts it under the lock.
+  struct Link {
+    std::mutex mutex;
+    TALAudioOut* owner = nullptr;
+  };
   void StartOutput();
+  static std::shared_ptr<MediaPipeline> MakeOutput(const std::shared_ptr<Link>& link);
+  void Adopt(std::shared_ptr<MediaPipeline> pipeline);
   void Play(const AudioPacket& packet);
 
-  std::unique_ptr<MediaPipeline> pipeline_;
+  std::shared_ptr<Link> link_ = std::make_shared<Link>();
+  std::shared_ptr<MediaPipeline> pipeline_;
   // The pipeline's input; null while sound goes nowhere. Read by the source's
   // streaming thread.
   std::atomic<GstElement*> source_ = nullptr;

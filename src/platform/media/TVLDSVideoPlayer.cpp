@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/gst/GstRuntime.h"
+#include "platform/gst/MediaWorker.h"
 #include "platform/gst/MediaError.h"
 #include "platform/media/MediaPipeline.h"
 #include "platform/media/PictureStamps.h"
@@ -28,9 +29,18 @@ void SetUpElement(GstElement*, GstElement* element, gpointer) {
 
 }  // namespace
 
-TVLDSVideoPlayer::TVLDSVideoPlayer(QObject* owner) : QObject(owner) {}
+TVLDSVideoPlayer::TVLDSVideoPlayer(QObject* owner) : QObject(owner) { link_->owner = this; }
 
-TVLDSVideoPlayer::~TVLDSVideoPlayer() { Close(); }
+// A pipeline that the worker is bringing up feeds this object's pins: it is
+// waited for.
+TVLDSVideoPlayer::~TVLDSVideoPlayer() {
+  Close();
+  {
+    std::lock_guard lock(link_->mutex);
+    link_->owner = nullptr;
+  }
+  if (resuming_ > 0) gst::MediaWorker::Shared().Drain();
+}
 
 bool TVLDSVideoPlayer::IsOpen() const { return !loadedFile_.isEmpty(); }
 
@@ -66,6 +76,7 @@ void TVLDSVideoPlayer::SetEnabled(bool enabled) {
 }
 
 void TVLDSVideoPlayer::Load() {
+  StopWatching();
   enabled_ = false;
   loadedFile_.clear();
   if (fileName_.isEmpty()) throw EMediaError(QStringLiteral("No video file is set to play."));
@@ -83,16 +94,20 @@ void TVLDSVideoPlayer::Load() {
 
 void TVLDSVideoPlayer::LoadPipeline(const UnicodeString& path) {
   decodes_ = false;
-  if (pipeline_ == nullptr) MakePipeline();
-  pipeline_->Stop(GST_STATE_READY);
+  if (pipeline_ == nullptr) Attach(MakePipeline(video_, audio_));
+  LoadInto(*pipeline_, path);
+  decodes_ = true;
+}
+
+void TVLDSVideoPlayer::LoadInto(MediaPipeline& pipeline, const UnicodeString& path) {
+  pipeline.Stop(GST_STATE_READY);
   const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
-  g_object_set(pipeline_->Element(), "uri", uri.constData(), nullptr);
+  g_object_set(pipeline.Element(), "uri", uri.constData(), nullptr);
   try {
-    pipeline_->Start(GST_STATE_PAUSED);
+    pipeline.Start(GST_STATE_PAUSED);
   } catch (const EMediaError& error) {
     throw EMediaError(QStringLiteral("The video file \"%1\" cannot be played: %2").arg(path, error.Message()));
   }
-  decodes_ = true;
 }
 
 // The playout's events come from its threads; a watch that has been let go
@@ -116,27 +131,55 @@ void TVLDSVideoPlayer::StopWatching() {
   watch_.reset();
 }
 
-// The file plays on from where the playout left it, decoded here.
+// The file plays on from where the playout left it, decoded here. Opening
+// the file takes a while: a pipeline of its own is brought there on the media
+// worker and handed over to this object's thread.
 void TVLDSVideoPlayer::HandleLostPlayout(GstClockTime position) {
   StopWatching();
   if (!enabled_) return;
-  try {
-    LoadPipeline(loadedFile_);
-    gst_element_seek_simple(pipeline_->Element(), GST_FORMAT_TIME,
-                            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
-                            static_cast<gint64>(position));
-    pipeline_->Start(GST_STATE_PLAYING);
-  } catch (const EMediaError& error) {
-    HandleError(error.Message());
-  }
+  ++resuming_;
+  gst::MediaWorker::Shared().Post([link = link_, run = watchRun_, path = loadedFile_, position, video = &video_,
+                                   audio = &audio_] {
+    std::shared_ptr<MediaPipeline> pipeline;
+    UnicodeString failure;
+    try {
+      pipeline = MakePipeline(*video, *audio);
+      LoadInto(*pipeline, path);
+      gst_element_seek_simple(pipeline->Element(), GST_FORMAT_TIME,
+                              static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
+                              static_cast<gint64>(position));
+      pipeline->Start(GST_STATE_PLAYING);
+    } catch (const EMediaError& error) {
+      pipeline.reset();
+      failure = error.Message();
+    }
+    std::lock_guard lock(link->mutex);
+    TVLDSVideoPlayer* const owner = link->owner;
+    if (owner == nullptr) return;
+    if (pipeline != nullptr) pipeline->moveToThread(owner->thread());
+    QMetaObject::invokeMethod(
+        owner, [owner, run, pipeline, failure] { owner->Resumed(run, pipeline, failure); }, Qt::QueuedConnection);
+  });
 }
 
-void TVLDSVideoPlayer::MakePipeline() {
+void TVLDSVideoPlayer::Resumed(unsigned run, std::shared_ptr<MediaPipeline> pipeline, const UnicodeString& failure) {
+  --resuming_;
+  if (run != watchRun_ || !enabled_) return;  // stopped or moved on meanwhile: the pipeline ends here
+  if (!failure.isEmpty()) return HandleError(failure);
+  Attach(std::move(pipeline));
+  decodes_ = true;
+}
+
+std::shared_ptr<MediaPipeline> TVLDSVideoPlayer::MakePipeline(VideoSourcePin& video, AudioSourcePin& audio) {
   GstElement* playbin = gst::MakeElement("playbin");
-  g_object_set(playbin, "flags", gst::kPlayVideoAndAudio, "video-sink", MakeVideoTap(video_, TapTiming::kClocked),
-               "audio-sink", MakeAudioTap(audio_, TapTiming::kClocked), nullptr);
+  g_object_set(playbin, "flags", gst::kPlayVideoAndAudio, "video-sink", MakeVideoTap(video, TapTiming::kClocked),
+               "audio-sink", MakeAudioTap(audio, TapTiming::kClocked), nullptr);
   g_signal_connect(playbin, "element-setup", G_CALLBACK(&SetUpElement), nullptr);
-  pipeline_ = std::make_unique<MediaPipeline>(playbin);
+  return std::make_shared<MediaPipeline>(playbin);
+}
+
+void TVLDSVideoPlayer::Attach(std::shared_ptr<MediaPipeline> pipeline) {
+  pipeline_ = std::move(pipeline);
   pipeline_->OnEndOfStream = [this] { HandleEndOfStream(); };
   pipeline_->OnError = [this](const UnicodeString& message) { HandleError(message); };
 }

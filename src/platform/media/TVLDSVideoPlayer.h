@@ -2,6 +2,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "platform/core/Text.h"
 #include "platform/media/FilePlayout.h"
@@ -50,10 +51,20 @@ class TVLDSVideoPlayer : public QObject {
   AudioSourcePin& AudioOutputPin() { return audio_; }
 
  private:
+  // How the media worker reaches this object: through the owner, until the
+  // destructor cuts it under the lock.
+  struct Link {
+    std::mutex mutex;
+    TVLDSVideoPlayer* owner = nullptr;
+  };
   void Load();
   // Loads the file into a pipeline of the player's own, paused.
   void LoadPipeline(const UnicodeString& path);
-  void MakePipeline();
+  static std::shared_ptr<MediaPipeline> MakePipeline(VideoSourcePin& video, AudioSourcePin& audio);
+  static void LoadInto(MediaPipeline& pipeline, const UnicodeString& path);
+  void Attach(std::shared_ptr<MediaPipeline> pipeline);
+  // Takes over the pipeline that the worker has brought to where the playout went away.
+  void Resumed(unsigned run, std::shared_ptr<MediaPipeline> pipeline, const UnicodeString& failure);
   // Binds to a playout of the file when one shows it now.
   bool Watch();
   void StopWatching();
@@ -67,9 +78,11 @@ class TVLDSVideoPlayer : public QObject {
   bool decodes_ = false;  // the file is loaded into the player's own pipeline
   VideoSourcePin video_;
   AudioSourcePin audio_;
-  std::unique_ptr<MediaPipeline> pipeline_;
+  std::shared_ptr<MediaPipeline> pipeline_;
   std::unique_ptr<FileWatch> watch_;
-  unsigned watchRun_ = 0;  // tells a watch's late events from the current one's
+  unsigned watchRun_ = 0;  // tells a watch's late events, and a late resumption, from the current one's
+  int resuming_ = 0;  // pipelines of the player's own that the worker is bringing up
+  std::shared_ptr<Link> link_ = std::make_shared<Link>();
 };
 
 }  // namespace vc::platform

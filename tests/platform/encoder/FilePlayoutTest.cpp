@@ -4,12 +4,14 @@
 // encoder's file, and decodes by itself from where the encoder went away.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "platform/encoder/AsfProbe.h"
 #include "platform/encoder/CoWMEncoder.h"
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
+#include "platform/gst/MediaWorker.h"
 #include "platform/media/PinProbe.h"
 #include "platform/media/TVLDSVideoPlayer.h"
 #include "support/WaitFor.h"
@@ -98,6 +100,30 @@ TEST_F(FilePlayoutTest, WhenTheEncoderGoesAwayThePlayerDecodesTheRestOfTheFile) 
   play(1);
   EXPECT_EQ(nextPictureSize(), kFileSize);
   player_.Close();
+}
+
+// The player takes the file up on a pipeline of its own that the media worker
+// opens: a player destroyed meanwhile waits for it, and nothing reaches its
+// pins afterwards.
+TEST_F(FilePlayoutTest, APlayerDestroyedWhileItTakesTheFileUpEndsCleanly) {
+  auto encoder = startedEncoder();
+  auto player = std::make_unique<TVLDSVideoPlayer>();
+  test::VideoProbe pictures;
+  pictures.pin.Link(player->OutputPin());
+  player->SetFileName(file(0));
+  player->Open();
+  player->SetEnabled(true);
+  ASSERT_TRUE(WaitFor([&] { return pictures.Count() > 3; }));
+
+  encoder.reset();
+  gst::MediaWorker::Shared().Drain();  // the encoder's playout has gone: the player hears of it next
+  QCoreApplication::processEvents();
+  player.reset();
+
+  EXPECT_FALSE(pictures.pin.IsLinked());
+  const int seen = pictures.Count();
+  test::RunEventLoopFor(500);
+  EXPECT_EQ(pictures.Count(), seen);
 }
 
 TEST_F(FilePlayoutTest, AFileTheEncoderDoesNotShowNowIsDecodedByThePlayer) {

@@ -261,8 +261,9 @@ TEST_F(StreamingEncoderTest, StreamsLiveSourcesAtTheProfilesSize) {
     }
     TestPushServer server;
     auto encoder = started(document(c.document(target(server.port()))));
-    std::vector<int> seen = watch(*encoder, 3s, [](int) { return false; });
+    std::vector<int> seen = watch(*encoder, 5s, [](int state) { return state == kEncoderRunning; });
     EXPECT_EQ(seen, (std::vector<int>{kEncoderStarting, kEncoderRunning}));
+    EXPECT_EQ(watch(*encoder, 3s, [](int) { return false; }), std::vector<int>{kEncoderRunning});
     test::AsfFacts facts = stopAndProbe(*encoder, server);
     EXPECT_EQ(facts.error, "");
     EXPECT_EQ(facts.width, c.width);
