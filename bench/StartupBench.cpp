@@ -1,9 +1,9 @@
 // What a start of the program costs, on a virtual X server of its own, beside
 // a bare Qt window measured the same way: the time from exec to the first
-// mapped window (a first start in a fresh program folder and home, so with no
-// GStreamer registry cache, and a later start with the settings and caches
-// that the first one left), and once the window stands, the CPU and memory of
-// the whole process tree while it idles.
+// mapped window and the CPU time spent until then (a first start in a fresh
+// program folder and home, so with no GStreamer registry cache, and a later
+// start with the settings and caches that the first one left), and once the
+// window stands, the CPU and memory of the whole process tree while it idles.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -180,8 +180,13 @@ double TreeMemoryMiB(const std::set<pid_t>& tree) {
   return kib / 1024.0;
 }
 
-// Seconds from exec to the first mapped window; the program is left running in `pid`.
-double TimeToFirstWindow(const Installation& installation, pid_t& pid) {
+struct StartFigures {
+  double seconds = 0;     // from exec to the first mapped window
+  double cpuSeconds = 0;  // that the process tree used until then: what a busy machine does not blur
+};
+
+// One start up to the first mapped window; the program is left running in `pid`.
+StartFigures TimeToFirstWindow(const Installation& installation, pid_t& pid) {
   MapWatch watch;
   const auto start = Clock::now();
   pid = StartProgram(installation);
@@ -189,14 +194,20 @@ double TimeToFirstWindow(const Installation& installation, pid_t& pid) {
     End(pid);
     throw std::runtime_error("no window was mapped");
   }
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return {seconds, TreeCpuSeconds(ProcessTree(pid))};
+}
+
+void Report(benchmark::State& state, const StartFigures& figures) {
+  state.SetIterationTime(figures.seconds);
+  state.counters["cpu_ms"] = 1000.0 * figures.cpuSeconds;
 }
 
 void FirstStartToWindow(benchmark::State& state) {
   for (auto _ : state) {
     Installation installation(state.range(0));
     pid_t pid = 0;
-    state.SetIterationTime(TimeToFirstWindow(installation, pid));
+    Report(state, TimeToFirstWindow(installation, pid));
     End(pid);
   }
 }
@@ -207,7 +218,7 @@ void LaterStartToWindow(benchmark::State& state) {
   TimeToFirstWindow(installation, pid);
   End(pid);
   for (auto _ : state) {
-    state.SetIterationTime(TimeToFirstWindow(installation, pid));
+    Report(state, TimeToFirstWindow(installation, pid));
     End(pid);
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/shell/ShellNotifyIcon.h"
 #include "support/capture/FakeCaptureHardware.h"
 #include "support/capture/PrivateSoundServer.h"
+#include "support/WaitFor.h"
 
 namespace vc::test {
 namespace {
@@ -39,10 +40,10 @@ TEST_F(StartupTest, DeviceListsHoldTheirFixedEntriesThenTheCaptureDevices) {
 }
 
 // Listing the devices, opening the stored ones and restoring the monitor and
-// preview leave the media library alone until a source plays, so that it
-// costs the first window nothing; the machine's sound device is listed all
-// the same.
-TEST_F(StartupTest, TheMediaLibraryWaitsForASourceToPlay) {
+// preview leave the media library alone, so that it costs the first window
+// nothing; the machine's sound device is listed all the same. Once the window
+// has been drawn, the library is made ready off the user-interface thread.
+TEST_F(StartupTest, TheMediaLibraryWaitsForTheFirstWindow) {
   PrivateSoundServer server;
   ASSERT_TRUE(server.Running());
   WriteSettings(QStringLiteral("[Config]\r\niSomAtivo=1\r\niVideoAtivo=1\r\nsTipoEntradaDados=D\r\n"
@@ -50,13 +51,14 @@ TEST_F(StartupTest, TheMediaLibraryWaitsForASourceToPlay) {
                     .arg(QLatin1String(PrivateSoundServer::kMonitorName))
                     .toLatin1());
   Start();
-  form->Show();
-  Application->ProcessMessages();
   EXPECT_EQ(Entries(*form->ComboBoxAudioDevice),
             (QStringList{"Em branco", PrivateSoundServer::kMonitorName, "Share Video Device"}));
   EXPECT_EQ(form->ComboBoxAudioDevice->Text(), PrivateSoundServer::kMonitorName);
   EXPECT_EQ(form->SaidaSom->InputPin().Source(), &form->PlayerCapturaVideo->AudioOutputPin());
   EXPECT_FALSE(gst_is_initialized());
+
+  form->Show();
+  EXPECT_TRUE(WaitFor([] { return gst_is_initialized() == TRUE; }));
   EXPECT_FALSE(QFile::exists(folder.file("Erros.log"))) << ErrorLogText().constData();
 }
 

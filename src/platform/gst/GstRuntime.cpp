@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/gst/MediaError.h"
+#include "platform/gst/MediaWorker.h"
 
 namespace vc::platform::gst {
 
@@ -10,6 +11,8 @@ void EnsureInitialized() {
   static std::once_flag once;
   std::call_once(once, [] { gst_init(nullptr, nullptr); });
 }
+
+void InitializeInBackground() { MediaWorker::Shared().Post(EnsureInitialized); }
 
 GstElement* MakeElement(const char* factory, const char* name) {
   EnsureInitialized();

@@ -12,6 +12,11 @@ constexpr guint kPlayVideoAndAudio = 0x1 | 0x2;
 // Initialises GStreamer once per process.
 void EnsureInitialized();
 
+// Has the media worker initialise GStreamer, so that the thread that first
+// builds a pipeline does not wait for it (on a user's first start it scans
+// every plug-in, which takes the better part of a second).
+void InitializeInBackground();
+
 // A new element of `factory`; raises EMediaError when the plug-in is missing.
 GstElement* MakeElement(const char* factory, const char* name = nullptr);
 

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include "platform/component/FirstDraw.h"
+#include "platform/gst/GstRuntime.h"
 #include "platform/media/VideoSurface.h"
 
 namespace vc::platform {
@@ -12,6 +14,8 @@ TVLImageDisplay::TVLImageDisplay(QWidget* host, QObject* owner)
   if (host == nullptr) return;
   surface_->setGeometry(host->rect());
   host->installEventFilter(this);
+  // Not before the window stands: the media library makes no window wait.
+  RunAfterFirstDraw(host->window(), this, [] { gst::InitializeInBackground(); });
 }
 
 TVLImageDisplay::~TVLImageDisplay() {

@@ -12,7 +12,10 @@ namespace vc::platform {
 class VideoSurface;
 
 // Shows the pictures that reach its input pin in a host widget (the main
-// window's preview panel): stretched to 4:3 inside the host, on black.
+// window's preview panel): stretched to 4:3 inside the host, on black. Once
+// the host's window has first been drawn, the display has the media library
+// made ready off the user-interface thread, so that the first picture or
+// sound does not wait for it there.
 class TVLImageDisplay : public QObject {
  public:
   // Draws into a child widget that always fills `host`. Without a host the

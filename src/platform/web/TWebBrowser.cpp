@@ -1,44 +1,14 @@
 #include "platform/web/TWebBrowser.h"
 
-#include <QEvent>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include "platform/component/Application.h"
+#include "platform/component/FirstDraw.h"
 #include "platform/component/MetaClass.h"
 #include "platform/web/WebEngineModule.h"
 
 namespace vc::platform {
-
-// Starts the engine once the control's window has been drawn: at the next
-// turn of the event loop when it already has been, else after its first paint.
-class TWebBrowser::EngineStarter : public QObject {
- public:
-  EngineStarter(QWidget* control, std::function<void()> start) : start_(std::move(start)) {
-    QWidget* window = control->window();
-    const bool drawn = window->isVisible() && window->windowHandle() != nullptr && window->windowHandle()->isExposed();
-    if (drawn)
-      startSoon();
-    else
-      window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      startSoon();
-    }
-    return false;
-  }
-
- private:
-  void startSoon() { QTimer::singleShot(0, this, start_); }
-
-  std::function<void()> start_;
-};
 
 VC_DEFINE_CLASS(TWebBrowser, TWinControl)
 
@@ -60,7 +30,9 @@ void TWebBrowser::request(WebRequest request) {
     return;
   }
   pending_ = std::make_unique<WebRequest>(std::move(request));
-  if (!starter_) starter_ = std::make_unique<EngineStarter>(Widget(), [this] { startEngine(); });
+  // The engine starts once the control's window has been drawn.
+  if (!starting_) RunAfterFirstDraw(Widget()->window(), Widget(), [this] { startEngine(); });
+  starting_ = true;
 }
 
 void TWebBrowser::startEngine() {

@@ -44,15 +44,13 @@ class TWebBrowser : public TWinControl, private WebEngineHost {
   TWebBrowserDocumentComplete OnDocumentComplete;
 
  private:
-  class EngineStarter;
-
   void request(WebRequest request);
   void startEngine();
   void DocumentCompleted(const QString& url, const WebDocumentContents& contents) override;
 
   std::unique_ptr<WebRequest> pending_;
   std::unique_ptr<WebEnginePage> page_;
-  std::unique_ptr<EngineStarter> starter_;
+  bool starting_ = false;
   std::unique_ptr<WebDocumentContents> document_;
 };
 
