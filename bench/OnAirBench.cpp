@@ -12,7 +12,9 @@
 // Freezes are measured twice: by the program's own event loop (a short timer
 // that comes late), and, in the Freezes benchmark, as a window manager sees
 // them: the window on a virtual X server is pinged (_NET_WM_PING) every few
-// milliseconds and the longest wait for an answer is the phase's figure.
+// milliseconds and the longest wait for an answer is the phase's figure. Of
+// the event loop's longest freeze, "_running" tells how long the thread
+// worked and "_queued" how long it waited for a processor (a busy machine).
 //
 // The soak lasts VISTACAST_SOAK_MINUTES minutes (30 unless told).
 #include <benchmark/benchmark.h>
@@ -228,6 +230,8 @@ struct Sample {
 struct Run {
   std::map<std::string, double> freezeMs;
   std::map<std::string, double> pingMs;
+  std::map<std::string, double> stallRunningMs;  // of the longest freeze: the thread worked
+  std::map<std::string, double> stallQueuedMs;   // it waited for a processor
   std::vector<Sample> samples;
   std::vector<std::string> statuses;
   bool done = false;
@@ -272,6 +276,9 @@ Run Broadcast(int secondsOnAir, const VirtualDisplay* display = nullptr) {
       std::string phase;
       words >> phase;
       begun[phase] = Clock::now();
+    } else if (kind == "stall") {
+      std::string phase;
+      words >> phase >> run.stallRunningMs[phase] >> run.stallQueuedMs[phase];
     } else if (kind == "drop") {
       server->Kill();
       server.emplace(TestPushServer::Behaviour::Accept, kServerPort, kServerAddress);
@@ -326,6 +333,8 @@ double CpuPercent(const Sample& from, const Sample& to) {
 void ReportFreezes(benchmark::State& state, const Run& run) {
   for (const auto& [phase, ms] : run.freezeMs) state.counters[phase + "_freeze_ms"] = ms;
   for (const auto& [phase, ms] : run.pingMs) state.counters[phase + "_ping_ms"] = ms;
+  for (const auto& [phase, ms] : run.stallRunningMs) state.counters[phase + "_freeze_running_ms"] = ms;
+  for (const auto& [phase, ms] : run.stallQueuedMs) state.counters[phase + "_freeze_queued_ms"] = ms;
 }
 
 void OnAir(benchmark::State& state) {

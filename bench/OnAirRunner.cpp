@@ -10,7 +10,8 @@
 //
 // Lines printed: "window <X window id>" once the window stands, "begin
 // <phase>" as a phase begins, "drop" when the server is to drop the push (the
-// reader does that), "freeze <phase> <ms>" as the phase ends, "sample <s on
+// reader does that), "freeze <phase> <ms>" as the phase ends with "stall
+// <phase> <ms running> <ms waiting for a processor>" of that longest stall, "sample <s on
 // air> <rss MiB> <tree cpu s>", "status <caption>" and "done".
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +42,22 @@ constexpr int kSampleMs = 5000;
 constexpr int kProbeIntervalMs = 2;
 constexpr int kReconnectDeadlineMs = 30000;
 
-// The longest time the event loop went without serving a short timer.
+// The user-interface thread's time on a processor and waiting for one, in ms.
+struct ThreadTimes {
+  double running = 0;
+  double queued = 0;
+};
+
+ThreadTimes ThisThreadTimes() {
+  std::ifstream schedstat("/proc/thread-self/schedstat");
+  unsigned long long running = 0, queued = 0;
+  schedstat >> running >> queued;
+  return {static_cast<double>(running) / 1e6, static_cast<double>(queued) / 1e6};
+}
+
+// The longest time the event loop went without serving a short timer, and
+// how much of it the thread ran (work on the thread) or waited for a
+// processor (a busy machine); the rest it slept (a lock, a wait).
 class StallProbe {
  public:
   StallProbe() {
@@ -51,7 +67,9 @@ class StallProbe {
   }
   void Start() {
     longest_ = 0;
+    longestTimes_ = {};
     clock_.start();
+    times_ = ThisThreadTimes();
     timer_.start();
   }
   double StopMs() {
@@ -59,16 +77,25 @@ class StallProbe {
     timer_.stop();
     return longest_;
   }
+  // Of the longest stall.
+  ThreadTimes StallTimes() const { return longestTimes_; }
 
  private:
   void Tick() {
     const double gap = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
     clock_.restart();
-    longest_ = std::max(longest_, gap - kProbeIntervalMs);
+    const ThreadTimes now = ThisThreadTimes();
+    if (gap - kProbeIntervalMs > longest_) {
+      longest_ = gap - kProbeIntervalMs;
+      longestTimes_ = {now.running - times_.running, now.queued - times_.queued};
+    }
+    times_ = now;
   }
   QTimer timer_;
   QElapsedTimer clock_;
   double longest_ = 0;
+  ThreadTimes times_;
+  ThreadTimes longestTimes_;
 };
 
 // User and system time of a process, and of its children that have ended.
@@ -120,6 +147,8 @@ void BeginPhase(StallProbe& probe, const char* phase) {
 
 void EndPhase(StallProbe& probe, const char* phase) {
   Print("freeze " + std::string(phase) + " " + std::to_string(probe.StopMs()));
+  Print("stall " + std::string(phase) + " " + std::to_string(probe.StallTimes().running) + " " +
+        std::to_string(probe.StallTimes().queued));
   Print("status " + frmPrincipal->LStatus->Caption().toStdString());
 }
 
