@@ -38,6 +38,11 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure --timeout 1500 -j "$jobs" "$@"
 }
 
+# The encoder's rate over each window holds only while it keeps up with the
+# clock: slowed down, it leaves pictures out and the rate drops below the
+# profile's. The plain suite measures it; the sanitizer builds leave it out.
+real_time_figures='EncoderRateTest\.'
+
 for kind in "${kinds[@]}"; do
   case "$kind" in
     asan)
@@ -47,7 +52,8 @@ for kind in "${kinds[@]}"; do
       export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
       export VC_TEST_TIME_SCALE=5
-      build_and_test build-asan "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" ""
+      build_and_test build-asan "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" "" \
+        -E "$real_time_figures"
       ;;
     tsan)
       # The libraries are not instrumented: their own memory accesses go unwatched,
@@ -60,7 +66,7 @@ for kind in "${kinds[@]}"; do
       # the sound tests start a private sound server through QProcess. The ASan
       # build runs them; the saver is single-threaded anyway.
       build_and_test build-tsan "-fsanitize=thread -fno-omit-frame-pointer" -DVISTACAST_THREAD_SANITIZER=ON \
-        -E '^(SettingsCrash\.|SystemCaptureHardwareTest\.|SystemSoundSources\.AreListed|CaptureSound\.|StartupTest\.TheMediaLibraryWaits)'
+        -E "^(SettingsCrash\\.|SystemCaptureHardwareTest\\.|SystemSoundSources\\.AreListed|CaptureSound\\.|StartupTest\\.TheMediaLibraryWaits)|$real_time_figures"
       ;;
     *)
       echo "unknown sanitizer build: $kind (asan or tsan)" >&2

@@ -26,6 +26,8 @@ constexpr GstClockTime kRefill = 250 * GST_MSECOND;
 constexpr GstClockTime kTolerance = GST_MSECOND;
 // How often a wait for the sources to empty looks at them.
 constexpr std::chrono::milliseconds kPoll{10};
+// The length of the pieces in which the files' sound is handed on, as a fraction of a second.
+constexpr const char* kSoundPiece = "1/10";
 // Silence goes in pieces of this length at most.
 constexpr GstClockTime kSilenceStep = 50 * GST_MSECOND;
 
@@ -65,6 +67,15 @@ GstBuffer* BlackPicture(GstCaps* caps) {
     gst_video_frame_unmap(&frame);
   }
   return buffer;
+}
+
+// Decoders give sound in pieces of a few tens of milliseconds, and every
+// piece wakes each thread on its way to the stream and the monitor: it goes
+// on in fewer, longer pieces.
+GstElement* SoundInPieces() {
+  GstElement* pieces = MakeElement("audiobuffersplit");
+  gst_util_set_object_arg(G_OBJECT(pieces), "output-buffer-duration", kSoundPiece);
+  return pieces;
 }
 
 // Decoding in several threads costs far more in keeping them in step than
@@ -279,7 +290,7 @@ GstElement* FileGroupPlayer::branchFor(const std::string& media) {
     return MakeSinkBin({MakeElement("videoconvert"), MakeElement("videoscale"), MakeElement("videorate"),
                         makeSink(*video_, G_CALLBACK(OnVideoSample))});
   if (media.starts_with("audio/") && audio_ && !audio_->inFile)
-    return MakeSinkBin({MakeElement("audioconvert"), MakeElement("audioresample"),
+    return MakeSinkBin({MakeElement("audioconvert"), MakeElement("audioresample"), SoundInPieces(),
                         makeSink(*audio_, G_CALLBACK(OnAudioSample))});
   // Media that the stream does not carry is decoded and dropped.
   GstElement* sink = MakeElement("fakesink");

@@ -65,11 +65,13 @@ void TALAudioOut::StartOutput() {
   });
 }
 
+// The input's own thread carries the sound to the output: a queue between
+// them would only add a thread more to wake for every packet.
 std::shared_ptr<MediaPipeline> TALAudioOut::MakeOutput(const std::shared_ptr<Link>& link) {
   try {
     auto pipeline = std::make_shared<MediaPipeline>(gst::MakePipeline(
         QStringLiteral("appsrc name=input is-live=true do-timestamp=true format=time max-bytes=%1 leaky-type=%2 "
-                       "caps=%3 ! queue ! audioconvert ! audioresample ! autoaudiosink name=output sync=false")
+                       "caps=%3 ! audioconvert ! audioresample ! autoaudiosink name=output sync=false")
             .arg(kQueuedBytes)
             .arg(kDropOldest)
             .arg(PinAudioCaps())));
