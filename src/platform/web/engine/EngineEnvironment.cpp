@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-// Qt's own setter of the context that every OpenGL context shares with; the
-// application creates it at start only when asked to, which the program
-// leaves out so that its first window does not wait for it.
+// Qt's own setter of the context that every OpenGL context shares with.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace vc::platform::web_engine {
@@ -28,11 +28,17 @@ bool sharedMemoryIsSmall() {
   return static_cast<unsigned long long>(shm.f_blocks) * shm.f_frsize < kSmallSharedMemory;
 }
 
-void createSharedContext() {
-  if (QOpenGLContext::globalShareContext() != nullptr) return;
-  auto* context = new QOpenGLContext(QCoreApplication::instance());
-  context->create();
-  qt_gl_set_global_share_context(context);
+// The account page is a small static document: drawing it in software keeps
+// an OpenGL driver (tens of MiB, software GL's compiler among them) out of
+// the console's process, which draws everything else without OpenGL. The
+// engine probes OpenGL through the windowing system unless told it has none,
+// and expects a shared context to exist: one never created means no OpenGL,
+// and it composites without a GPU.
+void drawInSoftware() {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+  if (QOpenGLContext::globalShareContext() == nullptr)
+    qt_gl_set_global_share_context(new QOpenGLContext(QCoreApplication::instance()));
 }
 
 }  // namespace
@@ -42,7 +48,7 @@ void PrepareEngineEnvironment() {
   if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   if (sharedMemoryIsSmall()) addChromiumFlag("--disable-dev-shm-usage");
-  createSharedContext();
+  drawInSoftware();
 }
 
 }  // namespace vc::platform::web_engine
