@@ -31,11 +31,11 @@ TLabel* CreateLabel(TLabel*& field, const char* name, TComponent* owner, TWinCon
 TPNGButton* CreateImageButton(TPNGButton*& field, const char* name, TComponent* owner, TWinControl* parent,
                               QPoint place, const UnicodeString& hint) {
   CreateComponent(field, name, owner);
-  field->SetParent(parent);
   const QString folder = QStringLiteral(":/buttons/%1/").arg(QString::fromLatin1(name));
-  SetButtonArtwork(field, folder);
   const QSize face = QImageReader(folder + QStringLiteral("normal.png")).size();
   field->SetBounds(place.x(), place.y(), face.width(), face.height());
+  field->SetParent(parent);
+  SetButtonArtwork(field, folder);
   field->SetHint(hint);
   return field;
 }
@@ -43,9 +43,9 @@ TPNGButton* CreateImageButton(TPNGButton*& field, const char* name, TComponent* 
 TPNGButton* CreateCaptionButton(TPNGButton*& field, const char* name, TComponent* owner, TWinControl* parent,
                                 QPoint place, const UnicodeString& caption) {
   CreateComponent(field, name, owner);
+  field->SetBounds(place.x(), place.y(), 70, 28);
   field->SetParent(parent);
   SetButtonArtwork(field, QStringLiteral(":/buttons/caption/"));
-  field->SetBounds(place.x(), place.y(), 70, 28);
   field->SetCaption(caption);
   field->Font()->SetColor(clWhite);
   return field;

@@ -25,8 +25,9 @@ template <class C>
 C* CreateControl(C*& field, const char* name, platform::TComponent* owner, platform::TWinControl* parent,
                  const QRect& bounds) {
   CreateComponent(field, name, owner);
-  field->SetParent(parent);
+  // Bounds first: the control then never measures itself for a size it drops.
   field->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+  field->SetParent(parent);
   return field;
 }
 

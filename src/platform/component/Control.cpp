@@ -18,10 +18,19 @@ TPropInfo CaptionProperty() { return StringProperty("Caption", &TControl::Captio
 TControl::TControl(TComponent* owner, QWidget* widget)
     : TComponent(owner), widget_(widget), font_(std::make_unique<TFont>()) {
   font_->OnChange = [this] { ApplyFont(); };
-  const QSize size = widget->sizeHint().expandedTo(QSize(1, 1));
-  width_ = size.width();
-  height_ = size.height();
-  widget->resize(size);
+}
+
+// Measuring a widget loads its fonts and shapes its text: most controls are
+// given their bounds at once, and those of a hidden panel may never be shown.
+QSize TControl::Size() const {
+  if (!sizeGiven_) {
+    const QSize size = widget_ != nullptr ? widget_->sizeHint().expandedTo(QSize(1, 1)) : QSize(1, 1);
+    width_ = size.width();
+    height_ = size.height();
+    sizeGiven_ = true;
+    if (widget_ != nullptr) widget_->resize(size);
+  }
+  return {width_, height_};
 }
 
 TControl::~TControl() {
@@ -42,7 +51,10 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_ != nullptr) {
     parent_->controls_.push_back(this);
     widget_->setParent(parent_->ClientWidget());
-    widget_->setGeometry(left_, top_, width_, height_);
+    if (sizeGiven_)
+      widget_->setGeometry(left_, top_, width_, height_);
+    else
+      widget_->move(left_, top_);
     ApplyVisible();
     parent_->ChildBoundsChanged();
   } else {
@@ -55,6 +67,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
+  sizeGiven_ = true;
   if (widget_ != nullptr) widget_->setGeometry(left_, top_, width_, height_);
   if (parent_ != nullptr) parent_->ChildBoundsChanged();
 }

@@ -31,12 +31,12 @@ class TControl : public TComponent {
 
   int Left() const { return left_; }
   int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
-  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
-  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
-  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+  int Width() const { return Size().width(); }
+  int Height() const { return Size().height(); }
+  void SetLeft(int left) { SetBounds(left, top_, Width(), Height()); }
+  void SetTop(int top) { SetBounds(left_, top, Width(), Height()); }
+  void SetWidth(int width) { SetBounds(left_, top_, width, Height()); }
+  void SetHeight(int height) { SetBounds(left_, top_, Width(), height); }
   virtual void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const { return visible_; }
@@ -79,9 +79,14 @@ class TControl : public TComponent {
  private:
   friend class TWinControl;
 
+  // The size given, or else the widget's own, measured when first asked for.
+  QSize Size() const;
+
   QPointer<QWidget> widget_;
   TWinControl* parent_ = nullptr;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int left_ = 0, top_ = 0;
+  mutable int width_ = 0, height_ = 0;
+  mutable bool sizeGiven_ = false;
   bool visible_ = true;
   bool enabled_ = true;
   bool colorSet_ = false;
