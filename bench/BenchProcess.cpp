@@ -35,25 +35,43 @@ void End(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-VirtualDisplay::VirtualDisplay() {
+namespace {
+
+// Starts a server that writes what to reach it by as one line on the file
+// descriptor it is given (`args` take "{fd}" for its number); that line.
+std::string StartAndReadLine(std::vector<std::string> args, pid_t* pid) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe");
+  for (std::string& arg : args)
+    if (const auto at = arg.find("{fd}"); at != std::string::npos) arg.replace(at, 4, std::to_string(fds[1]));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
-  pid_ = Spawn(
-      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"},
-      {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")}, &actions);
+  *pid = Spawn(args, {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")}, &actions);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
-  std::string number;
+  std::string line;
   char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') line += c;
   close(fds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb gave no display");
-  name_ = ":" + number;
+  if (line.empty()) throw std::runtime_error(args[0] + " gave no address");
+  return line;
 }
 
+}  // namespace
+
+VirtualDisplay::VirtualDisplay()
+    : name_(":" + StartAndReadLine({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-noreset",
+                                    "-nolisten", "tcp"},
+                                   &pid_)) {}
+
 VirtualDisplay::~VirtualDisplay() { End(pid_); }
+
+SessionBus::SessionBus()
+    : address_(StartAndReadLine({"dbus-daemon", "--session", "--nofork", "--address=unix:tmpdir=/tmp",
+                                 "--print-address={fd}"},
+                                &pid_)) {}
+
+SessionBus::~SessionBus() { End(pid_); }
 
 }  // namespace vc::bench

@@ -1,6 +1,6 @@
 #pragma once
-// Processes that the benchmarks start: the program measured, its helpers and
-// a virtual X server of their own.
+// Processes that the benchmarks start: the program measured, its helpers, and
+// a virtual X server and session bus of their own.
 #include <spawn.h>
 #include <sys/types.h>
 
@@ -28,6 +28,22 @@ class VirtualDisplay {
  private:
   pid_t pid_ = 0;
   std::string name_;
+};
+
+// A D-Bus session bus of our own, as a desktop session has: without one every
+// Qt program starting tries to launch a bus, which is not what users see.
+class SessionBus {
+ public:
+  SessionBus();
+  ~SessionBus();
+  SessionBus(const SessionBus&) = delete;
+  SessionBus& operator=(const SessionBus&) = delete;
+  // For DBUS_SESSION_BUS_ADDRESS.
+  const std::string& Address() const { return address_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string address_;
 };
 
 }  // namespace vc::bench

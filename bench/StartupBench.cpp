@@ -32,6 +32,7 @@
 namespace {
 
 using vc::bench::End;
+using vc::bench::SessionBus;
 using vc::bench::Spawn;
 using vc::bench::VirtualDisplay;
 
@@ -44,6 +45,7 @@ constexpr auto kIdleWindow = std::chrono::seconds(10);
 constexpr auto kMapDeadline = std::chrono::seconds(30);
 
 VirtualDisplay* display = nullptr;
+SessionBus* bus = nullptr;
 
 // Watches the screen's top-level windows for the first one mapped.
 class MapWatch {
@@ -116,7 +118,7 @@ pid_t StartProgram(const Installation& installation) {
   return Spawn({(installation.root / "program" / "vistacast").string()},
                {"DISPLAY=" + display->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
                 "XDG_CACHE_HOME=" + (home / ".cache").string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
-                "PATH=/usr/bin:/bin"});
+                "DBUS_SESSION_BUS_ADDRESS=" + bus->Address(), "PATH=/usr/bin:/bin"});
 }
 
 // The process and everything it started, by /proc.
@@ -258,9 +260,12 @@ BENCHMARK(IdleTree)->ArgName("bare_window")->Arg(kProgram)->Arg(kBareWindow)->Us
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   VirtualDisplay virtualDisplay;
+  SessionBus sessionBus;
   display = &virtualDisplay;
+  bus = &sessionBus;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   display = nullptr;
+  bus = nullptr;
   return 0;
 }

@@ -16,7 +16,7 @@ PACKAGES=(
   libpugixml-dev libicu-dev libbenchmark-dev libxcb1-dev
   binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev
-  xvfb xauth trayer x11-utils imagemagick xdotool
+  xvfb xauth trayer x11-utils imagemagick xdotool dbus-daemon
   fonts-dejavu-core
 )
 
