@@ -30,6 +30,7 @@
 #include "console/PublishingHost.h"
 #include "console/TfrmPrincipal.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/ThreadArenas.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <host> <seconds on air> <file>...\n", argv[0]);
     return 2;
   }
+  vc::platform::GiveEveryThreadItsOwnArena();
   QApplication app(argc, argv);
   QTemporaryDir programFolder;
   vc::OverrideProgramFolder(programFolder.path() + QLatin1Char('/'));
