@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
+
 #include "lang/LcCodePage.h"
 
 using namespace vc;
@@ -12,6 +15,14 @@ struct ConversionCase {
   int codePage;
   AnsiString expected;
 };
+
+// Names each case by its code page and text (as UTF-16 units), so that the
+// cases' names stay the same from one build to the next.
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+  *out << "cp" << c.codePage << "_";
+  for (const char16_t* unit = c.wide; *unit != 0; ++unit)
+    *out << std::hex << std::setw(4) << std::setfill('0') << static_cast<unsigned>(*unit) << std::dec;
+}
 
 class LcWideToAnsiTest : public ::testing::TestWithParam<ConversionCase> {};
 
