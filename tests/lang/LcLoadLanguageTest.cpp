@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 
 #include <QFile>
@@ -115,6 +118,14 @@ struct StringCase {
   const platform::ResStringRec* rec;
   AnsiString expected;
 };
+
+// Names each case by its file, locale and string, so that the cases' names
+// stay the same from one build to the next.
+void PrintTo(const StringCase& c, std::ostream* out) {
+  std::string file = c.file;
+  file = file.substr(0, file.find('.'));
+  *out << file << "_" << c.locale << "_string" << c.rec->Identifier;
+}
 
 class LoadedStringTest : public LcLoadLanguageTest, public ::testing::WithParamInterface<StringCase> {};
 
