@@ -1,6 +1,6 @@
 // Draws the program's artwork: the window skin, the image buttons, the tray
-// menu pictures and the program and broadcast icons, and lists them all in
-// assets.qrc. Usage: draw-artwork <assets folder>
+// menu pictures and the program and broadcast icons, and lists them all but
+// the skin (which the build packs) in assets.qrc. Usage: draw-artwork <assets folder>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -42,10 +42,14 @@ QImage canvas(int width, int height) {
   return image;
 }
 
-void save(const QImage& image, const QString& path) {
+void saveUnlisted(const QImage& image, const QString& path) {
   const QString file = assetsFolder + QLatin1Char('/') + path;
   QDir().mkpath(QFileInfo(file).absolutePath());
   if (!image.save(file, "PNG")) qFatal("cannot write %s", qPrintable(file));
+}
+
+void save(const QImage& image, const QString& path) {
+  saveUnlisted(image, path);
   written << path;
 }
 
@@ -354,7 +358,8 @@ void drawSkin() {
   p.setPen(QPen(QColor(0, 0, 0, 160), 1));
   p.drawLine(QPointF(20, 448.5), QPointF(702, 448.5));
   p.end();
-  save(image, QStringLiteral("skin/main.png"));
+  // The build packs the skin into ready pixels; the PNG is only its source.
+  saveUnlisted(image, QStringLiteral("skin/main.png"));
 }
 
 void writeResourceList() {

@@ -1,6 +1,6 @@
 #include "console/FormDesign.h"
 
-#include <QImageReader>
+#include "platform/resource/PngPicture.h"
 
 namespace vc::console::design {
 
@@ -32,7 +32,7 @@ TPNGButton* CreateImageButton(TPNGButton*& field, const char* name, TComponent* 
                               QPoint place, const UnicodeString& hint) {
   CreateComponent(field, name, owner);
   const QString folder = QStringLiteral(":/buttons/%1/").arg(QString::fromLatin1(name));
-  const QSize face = QImageReader(folder + QStringLiteral("normal.png")).size();
+  const QSize face = PngSize(folder + QStringLiteral("normal.png"));
   field->SetBounds(place.x(), place.y(), face.width(), face.height());
   field->SetParent(parent);
   SetButtonArtwork(field, folder);

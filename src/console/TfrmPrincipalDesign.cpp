@@ -10,6 +10,8 @@
 #include "console/ProgramMessageBox.h"
 #include "console/TfrmPrincipal.h"
 #include "console/TrayMenuImages.h"
+#include "platform/resource/PackedPicture.h"
+#include "platform/resource/PngPicture.h"
 
 namespace vc::console {
 
@@ -109,7 +111,7 @@ void TfrmPrincipal::CreateWindowFrame() {
   SetBounds(place.x(), place.y(), kClientWidth, kClientHeight);
   Skin = new TdxfShapedForm(this);
   Skin->SetName(QStringLiteral("Skin"));
-  Skin->SetPicture(QPixmap(QStringLiteral(":/skin/main.png")));
+  Skin->SetPicture(PackedPicture(QStringLiteral(":/skin/main.pixels")));
   Skin->SetAlwaysMove(true);
   CreateComponent(VC_FIELD(ApplicationEvents1), this);
 }
@@ -160,7 +162,7 @@ void TfrmPrincipal::CreateAnimationIcons() {
   const int lefts[] = {589, 621, 652, 683};
   for (int i = 0; i < 4; ++i) {
     TImage* image = CreateControl(*images[i], names[i], this, this, {lefts[i], 452, 32, 32});
-    image->SetPicture(QPixmap(QStringLiteral(":/icons/ONAIR%1/32.png").arg(i + 1)));
+    image->SetPicture(ReadPngPixmap(QStringLiteral(":/icons/ONAIR%1/32.png").arg(i + 1)));
     image->Hide();
   }
 }
@@ -168,7 +170,7 @@ void TfrmPrincipal::CreateAnimationIcons() {
 void TfrmPrincipal::CreateTrayMenu() {
   CreateComponent(VC_FIELD(ListaImagemTray), this);
   for (const char* picture : {"close", "hide", "restore", "start", "stop"})
-    ListaImagemTray->Add(QPixmap(QStringLiteral(":/menu/%1.png").arg(QLatin1String(picture))));
+    ListaImagemTray->Add(ReadPngPixmap(QStringLiteral(":/menu/%1.png").arg(QLatin1String(picture))));
   CreateComponent(VC_FIELD(PopupTrayIcon), this);
   PopupTrayIcon->SetImages(ListaImagemTray);
 

@@ -1,8 +1,10 @@
 #include "console/artwork/Artwork.h"
 
 #include <QImage>
+#include <QResource>
 #include <gtest/gtest.h>
 
+#include "platform/resource/PackedPicture.h"
 #include "platform/shell/IconHandle.h"
 
 namespace vc::console {
@@ -10,6 +12,7 @@ namespace {
 
 using platform::HInstance;
 using platform::LoadIconA;
+using platform::PackedPicture;
 
 class ArtworkTest : public ::testing::Test {
  protected:
@@ -17,11 +20,26 @@ class ArtworkTest : public ::testing::Test {
 };
 
 TEST_F(ArtworkTest, SkinCoversTheClientAreaAndIsShapedByItsTransparentCorners) {
-  const QImage skin(QStringLiteral(":/skin/main.png"));
+  const QImage skin = PackedPicture(QStringLiteral(":/skin/main.pixels")).toImage();
   ASSERT_EQ(skin.size(), QSize(722, 488));
   for (const QPoint corner : {QPoint(0, 0), QPoint(721, 0), QPoint(0, 487), QPoint(721, 487)})
     EXPECT_EQ(qAlpha(skin.pixel(corner)), 0) << corner.x() << "," << corner.y();
   EXPECT_EQ(qAlpha(skin.pixel(361, 244)), 255);
+}
+
+// The packed skin is the drawn one, pixel for pixel, and is shown from the
+// program's data as it stands.
+TEST_F(ArtworkTest, PackedSkinIsItsPictureShownWithoutACopy) {
+  const QImage drawn = QImage(QStringLiteral(VC_TEST_DATA_DIR "../../assets/skin/main.png"))
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QPixmap packed = PackedPicture(QStringLiteral(":/skin/main.pixels"));
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_EQ(packed.toImage(), drawn);
+  const QResource resource(QStringLiteral(":/skin/main.pixels"));
+  const QImage shown = packed.toImage();
+  EXPECT_GE(shown.constBits(), resource.data());
+  EXPECT_LT(shown.constBits(), resource.data() + resource.size());
+  for (const char* other : {":/skin/none.pixels", ":/menu/close.png"}) EXPECT_TRUE(PackedPicture(other).isNull()) << other;
 }
 
 TEST_F(ArtworkTest, EveryImageButtonHasItsThreeStatesAtItsSize) {

@@ -3,7 +3,10 @@
 #include <QtGlobal>
 
 // Outside every namespace, as the resource compiler's initialiser needs.
-static void registerAssetsResource() { Q_INIT_RESOURCE(assets); }
+static void registerAssetsResource() {
+  Q_INIT_RESOURCE(assets);
+  Q_INIT_RESOURCE(packed);
+}
 
 namespace vc::console {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The program's pictures, compiled in from assets/: ":/skin/main.png",
+// The program's pictures, compiled in from assets/: ":/skin/main.pixels" (the
+// skin, packed by the build from assets/skin/main.png),
 // ":/buttons/<button>/{normal,hover,pressed}.png",
 // ":/buttons/caption/{normal,hover,pressed}.png", ":/menu/<picture>.png",
 // ":/icons/<icon>/<size>.png" (MAINICON, ONAIR1 to ONAIR4).

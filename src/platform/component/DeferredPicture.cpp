@@ -1,5 +1,7 @@
 #include "platform/component/DeferredPicture.h"
 
+#include "platform/resource/PngPicture.h"
+
 namespace vc::platform {
 
 DeferredPicture DeferredPicture::FromFile(const QString& file) {
@@ -10,7 +12,7 @@ DeferredPicture DeferredPicture::FromFile(const QString& file) {
 
 const QPixmap& DeferredPicture::Pixmap() const {
   if (!file_.isEmpty()) {
-    pixmap_.load(file_);
+    pixmap_ = ReadPngPixmap(file_);
     file_.clear();
   }
   return pixmap_;

@@ -4,7 +4,7 @@
 
 namespace vc::platform {
 
-// A picture given at once, or as the file to read it from when it is first
+// A picture given at once, or as the PNG file to read it from when it is first
 // drawn: a picture that is never shown is never decoded.
 class DeferredPicture {
  public:

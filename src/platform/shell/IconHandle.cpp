@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "platform/resource/PngPicture.h"
+
 namespace vc::platform {
 
 // An icon resource is a folder of the program's resources holding one
@@ -12,7 +14,7 @@ HICON LoadIconA(ModuleHandle module, const char* name) {
   const QDir folder(QStringLiteral(":/icons/") + QString::fromLatin1(name));
   QIcon icon;
   for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-    icon.addFile(folder.filePath(file));
+    icon.addPixmap(ReadPngPixmap(folder.filePath(file)));
   return HICON(icon);
 }
 
