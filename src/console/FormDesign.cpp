@@ -24,7 +24,7 @@ TLabel* CreateLabel(TLabel*& field, const char* name, TComponent* owner, TWinCon
   field->SetParent(parent);
   field->SetCaption(caption);
   field->SetTransparent(true);
-  field->SetBounds(place.x(), place.y(), field->Width(), field->Height());
+  field->MoveTo(place.x(), place.y());
   return field;
 }
 

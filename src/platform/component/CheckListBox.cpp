@@ -46,21 +46,37 @@ void TcxCheckListBoxItem::SetState(TcxCheckBoxState state) {
 VC_DEFINE_CLASS(TcxCheckListBox, TWinControl, ObjectProperty("Items", &TcxCheckListBox::Items))
 
 TcxCheckListBox::TcxCheckListBox(TComponent* owner)
-    : TWinControl(owner, new QListWidget), items_(std::make_unique<TcxCheckListBoxItems>()) {
+    : TWinControl(owner, [] { return new QListWidget; }), items_(std::make_unique<TcxCheckListBoxItems>()) {
   SetBounds(0, 0, 121, 97);
   items_->OnChange = [this] { ItemsChanged(); };
+}
+
+void TcxCheckListBox::WidgetMade() {
+  ShowItems();
+  List()->setCurrentRow(itemIndex_);
   QObject::connect(List(), &QListWidget::itemChanged, List(), [this](QListWidgetItem* item) {
     if (!showing_) MarkChangedByOperator(List()->row(item));
   });
 }
 
-int TcxCheckListBox::ItemIndex() const { return List()->currentRow(); }
+int TcxCheckListBox::ItemIndex() const { return HandleAllocated() ? List()->currentRow() : itemIndex_; }
 
-void TcxCheckListBox::SetItemIndex(int index) { List()->setCurrentRow(index); }
+// A row outside the list leaves none current, as the list does.
+void TcxCheckListBox::SetItemIndex(int index) {
+  if (HandleAllocated())
+    List()->setCurrentRow(index);
+  else
+    itemIndex_ = index >= 0 && index < items_->Count() ? index : -1;
+}
 
 QListWidget* TcxCheckListBox::List() const { return static_cast<QListWidget*>(Widget()); }
 
 void TcxCheckListBox::ItemsChanged() {
+  if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+  if (HandleAllocated()) ShowItems();
+}
+
+void TcxCheckListBox::ShowItems() {
   showing_ = true;
   QListWidget* list = List();
   while (list->count() > items_->Count()) delete list->takeItem(list->count() - 1);

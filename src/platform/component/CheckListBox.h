@@ -46,12 +46,18 @@ class TcxCheckListBox : public TWinControl {
 
   TcxClickCheckEvent OnClickCheck;
 
+ protected:
+  void WidgetMade() override;
+
  private:
   QListWidget* List() const;
   void ItemsChanged();
+  void ShowItems();
   void MarkChangedByOperator(int index);
 
   std::unique_ptr<TcxCheckListBoxItems> items_;
+  // Where the list is kept without a widget.
+  int itemIndex_ = -1;
   bool showing_ = false;
 };
 

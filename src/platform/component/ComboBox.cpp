@@ -14,14 +14,18 @@ TcxComboBoxProperties::TcxComboBoxProperties() : items_(std::make_unique<TString
 VC_DEFINE_CLASS(TcxComboBox, TcxCustomEdit, StringProperty("Text", &TcxComboBox::Text, &TcxComboBox::SetText))
 
 TcxComboBox::TcxComboBox(TComponent* owner)
-    : TcxCustomEdit(owner, new QComboBox, std::make_unique<TcxComboBoxProperties>()) {
+    : TcxCustomEdit(owner, [] { return new QComboBox; }, std::make_unique<TcxComboBoxProperties>()) {
   SetBounds(0, 0, 121, 21);
   Properties()->Items()->OnChange = [this] { ItemsChanged(); };
+}
+
+void TcxComboBox::WidgetMade() {
   QObject::connect(Box(), &QComboBox::activated, Box(), [this](int index) {
     if (index == itemIndex_) return;
     itemIndex_ = index;
     ChangedFromEvent();
   });
+  ShowItems();
 }
 
 void TcxComboBox::SetItemIndex(int index) {
@@ -47,15 +51,20 @@ QComboBox* TcxComboBox::Box() const { return static_cast<QComboBox*>(Widget()); 
 
 // The selection keeps its index while it stays inside the list.
 void TcxComboBox::ItemsChanged() {
+  if (itemIndex_ >= Properties()->Items()->Count()) itemIndex_ = -1;
+  if (HandleAllocated()) ShowItems();
+}
+
+void TcxComboBox::ShowItems() {
   const QSignalBlocker blocker(Box());
   Box()->clear();
   const TStrings* items = Properties()->Items();
   for (int i = 0; i < items->Count(); ++i) Box()->addItem(items->Strings(i));
-  if (itemIndex_ >= items->Count()) itemIndex_ = -1;
   ShowSelection();
 }
 
 void TcxComboBox::ShowSelection() {
+  if (!HandleAllocated()) return;
   const QSignalBlocker blocker(Box());
   Box()->setCurrentIndex(itemIndex_);
 }

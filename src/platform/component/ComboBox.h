@@ -33,9 +33,13 @@ class TcxComboBox : public TcxCustomEdit {
   // Selects the first entry with exactly that text, or nothing.
   void SetText(const UnicodeString& text);
 
+ protected:
+  void WidgetMade() override;
+
  private:
   QComboBox* Box() const;
   void ItemsChanged();
+  void ShowItems();
   void ShowSelection();
 
   int itemIndex_ = -1;

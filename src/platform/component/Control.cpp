@@ -1,6 +1,7 @@
 #include "platform/component/Control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/component/Application.h"
 #include "platform/component/MetaClass.h"
@@ -16,19 +17,56 @@ VC_DEFINE_CLASS(TGraphicControl, TControl)
 TPropInfo CaptionProperty() { return StringProperty("Caption", &TControl::Caption, &TControl::SetCaption); }
 
 TControl::TControl(TComponent* owner, QWidget* widget)
-    : TComponent(owner), widget_(widget), font_(std::make_unique<TFont>()) {
-  font_->OnChange = [this] { ApplyFont(); };
+    : TControl(owner, WidgetMaker([widget] { return widget; })) {
+  MakeWidget();
+}
+
+TControl::TControl(TComponent* owner, WidgetMaker makeWidget)
+    : TComponent(owner), makeWidget_(std::move(makeWidget)), font_(std::make_unique<TFont>()) {
+  font_->OnChange = [this] {
+    fontSet_ = true;
+    if (made_) ApplyFont();
+  };
+}
+
+QWidget* TControl::Widget() const {
+  if (!made_) MakeWidget();
+  return widget_;
+}
+
+// Making a widget loads its fonts and measures its text: the controls of a
+// panel that starts hidden cost nothing until it is first shown.
+void TControl::MakeWidget() const {
+  made_ = true;
+  widget_ = std::exchange(makeWidget_, nullptr)();
+  if (widget_ == nullptr) return;
+  auto* self = const_cast<TControl*>(this);
+  self->ShowKeptState();
+  self->MakeWaitingControls();
+}
+
+void TControl::ShowKeptState() {
+  WidgetMade();
+  if (sizeGiven_) widget_->resize(width_, height_);
+  if (!enabled_) widget_->setEnabled(false);
+  if (!hint_.isEmpty()) widget_->setToolTip(hint_);
+  if (cursor_ != crDefault) SetCursor(cursor_);
+  if (fontSet_) ApplyFont();
+  ApplyColor();
+  if (!caption_.isEmpty()) ApplyCaption();
+  if (parent_ != nullptr) PlaceInParent();
 }
 
 // Measuring a widget loads its fonts and shapes its text: most controls are
 // given their bounds at once, and those of a hidden panel may never be shown.
 QSize TControl::Size() const {
   if (!sizeGiven_) {
-    const QSize size = widget_ != nullptr ? widget_->sizeHint().expandedTo(QSize(1, 1)) : QSize(1, 1);
+    QWidget* widget = Widget();
+    const QSize size = widget != nullptr ? widget->sizeHint().expandedTo(QSize(1, 1)) : QSize(1, 1);
     width_ = size.width();
     height_ = size.height();
     sizeGiven_ = true;
-    if (widget_ != nullptr) widget_->resize(size);
+    if (widget != nullptr) widget->resize(size);
   }
   return {width_, height_};
 }
@@ -47,19 +85,30 @@ void TControl::SetParent(TWinControl* parent) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  if (widget_ == nullptr) return;
-  if (parent_ != nullptr) {
-    parent_->controls_.push_back(this);
-    widget_->setParent(parent_->ClientWidget());
-    if (sizeGiven_)
-      widget_->setGeometry(left_, top_, width_, height_);
-    else
-      widget_->move(left_, top_);
-    ApplyVisible();
-    parent_->ChildBoundsChanged();
-  } else {
-    widget_->setParent(nullptr);
+  if (parent_ == nullptr) {
+    if (widget_ != nullptr) widget_->setParent(nullptr);
+    return;
   }
+  parent_->controls_.push_back(this);
+  if (made_)
+    PlaceInParent();
+  else if (parent_->ShowsControls())
+    MakeWidget();
+  BoundsChanged();
+}
+
+void TControl::PlaceInParent() {
+  if (widget_ == nullptr) return;
+  widget_->setParent(parent_->ClientWidget());
+  if (sizeGiven_)
+    widget_->setGeometry(left_, top_, width_, height_);
+  else
+    widget_->move(left_, top_);
+  ApplyVisible();
+}
+
+void TControl::BoundsChanged() {
+  if (parent_ != nullptr && parent_->ShowsControls()) parent_->ChildBoundsChanged();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -69,13 +118,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   height_ = std::max(height, 0);
   sizeGiven_ = true;
   if (widget_ != nullptr) widget_->setGeometry(left_, top_, width_, height_);
-  if (parent_ != nullptr) parent_->ChildBoundsChanged();
+  BoundsChanged();
+}
+
+void TControl::MoveTo(int left, int top) {
+  left_ = left;
+  top_ = top;
+  if (widget_ != nullptr) widget_->move(left_, top_);
+  BoundsChanged();
 }
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
   ApplyVisible();
-  if (parent_ != nullptr) parent_->ChildBoundsChanged();
+  BoundsChanged();
 }
 
 void TControl::ApplyVisible() {

@@ -3,6 +3,7 @@
 // visibility, enabling, hint, caption, colour, font and cursor.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/component/Color.h"
@@ -22,9 +23,16 @@ class TControl : public TComponent {
  public:
   // The control owns the widget and deletes it with itself.
   TControl(TComponent* owner, QWidget* widget);
+  // The widget is made when the control's parent shows its controls, or when
+  // first asked for: a control placed in a panel that has not been shown yet
+  // keeps its state until then.
+  using WidgetMaker = std::function<QWidget*()>;
+  TControl(TComponent* owner, WidgetMaker makeWidget);
   ~TControl() override;
 
-  QWidget* Widget() const { return widget_; }
+  // The control's widget, made now if it waits for its panel.
+  QWidget* Widget() const;
+  bool HandleAllocated() const { return made_; }
 
   TWinControl* Parent() const { return parent_; }
   void SetParent(TWinControl* parent);
@@ -38,6 +46,9 @@ class TControl : public TComponent {
   void SetWidth(int width) { SetBounds(left_, top_, width, Height()); }
   void SetHeight(int height) { SetBounds(left_, top_, Width(), height); }
   virtual void SetBounds(int left, int top, int width, int height);
+  // Moves the control and keeps its size, measured only when asked for if
+  // it was never given.
+  void MoveTo(int left, int top);
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
@@ -67,7 +78,10 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
 
  protected:
-  // Show the caption, font or colour on the widget; the defaults use the
+  // The widget was just made: connect its signals and show the control's own
+  // state on it (what TControl keeps is shown after this).
+  virtual void WidgetMade() {}
+  // Show the caption, font or colour on the made widget; the defaults use the
   // widget's palette (text colour on its foreground role).
   virtual void ApplyCaption() {}
   virtual void ApplyFont();
@@ -75,14 +89,25 @@ class TControl : public TComponent {
   void ApplyVisible();
   // Runs a handler from a Qt event: exceptions go to the application's exception event.
   void RunFromEvent(const std::function<void()>& handler);
+  // Forgets a measured size: it is measured again when next asked for.
+  void ForgetMeasuredSize() { sizeGiven_ = false; }
 
  private:
   friend class TWinControl;
 
   // The size given, or else the widget's own, measured when first asked for.
   QSize Size() const;
+  void MakeWidget() const;
+  // A windowed control makes the widgets of the controls waiting in it.
+  virtual void MakeWaitingControls() {}
+  void ShowKeptState();
+  void PlaceInParent();
+  // Tells the parent a child's bounds changed, if it shows its controls.
+  void BoundsChanged();
 
-  QPointer<QWidget> widget_;
+  mutable QPointer<QWidget> widget_;
+  mutable WidgetMaker makeWidget_;
+  mutable bool made_ = false;
   TWinControl* parent_ = nullptr;
   int left_ = 0, top_ = 0;
   mutable int width_ = 0, height_ = 0;
@@ -90,6 +115,7 @@ class TControl : public TComponent {
   bool visible_ = true;
   bool enabled_ = true;
   bool colorSet_ = false;
+  bool fontSet_ = false;
   UnicodeString hint_;
   UnicodeString caption_;
   TColor color_ = clBtnFace;

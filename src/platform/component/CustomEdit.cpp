@@ -13,8 +13,9 @@ void TcxCustomEditProperties::SetReadOnly(bool readOnly) {
 
 VC_DEFINE_CLASS(TcxCustomEdit, TWinControl, ObjectProperty("Properties", &TcxCustomEdit::Properties))
 
-TcxCustomEdit::TcxCustomEdit(TComponent* owner, QWidget* widget, std::unique_ptr<TcxCustomEditProperties> properties)
-    : TWinControl(owner, widget), properties_(std::move(properties)) {}
+TcxCustomEdit::TcxCustomEdit(TComponent* owner, WidgetMaker makeWidget,
+                             std::unique_ptr<TcxCustomEditProperties> properties)
+    : TWinControl(owner, std::move(makeWidget)), properties_(std::move(properties)) {}
 
 TcxCustomEdit::~TcxCustomEdit() = default;
 

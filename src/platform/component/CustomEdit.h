@@ -32,7 +32,7 @@ class TcxCustomEdit : public TWinControl {
   VC_CLASS(TcxCustomEdit)
 
  public:
-  TcxCustomEdit(TComponent* owner, QWidget* widget, std::unique_ptr<TcxCustomEditProperties> properties);
+  TcxCustomEdit(TComponent* owner, WidgetMaker makeWidget, std::unique_ptr<TcxCustomEditProperties> properties);
   ~TcxCustomEdit() override;
 
   TcxCustomEditProperties* Properties() const { return properties_.get(); }

@@ -46,6 +46,7 @@ class TCustomForm : public TScrollingWinControl {
 
  protected:
   void ApplyCaption() override;
+  bool ShowsControlsWhileHidden() const override { return true; }
 
  private:
   TFormBorderStyle borderStyle_ = bsSizeable;

@@ -8,7 +8,7 @@ namespace vc::platform {
 
 VC_DEFINE_CLASS(TcxGroupBox, TWinControl, CaptionProperty())
 
-TcxGroupBox::TcxGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) { SetBounds(0, 0, 185, 105); }
+TcxGroupBox::TcxGroupBox(TComponent* owner) : TWinControl(owner, [] { return new QGroupBox; }) { SetBounds(0, 0, 185, 105); }
 
 void TcxGroupBox::ApplyCaption() { static_cast<QGroupBox*>(Widget())->setTitle(Caption()); }
 

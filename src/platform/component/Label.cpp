@@ -6,15 +6,19 @@ namespace vc::platform {
 
 VC_DEFINE_CLASS(TLabel, TGraphicControl, CaptionProperty())
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner, new QLabel) {
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner, [] { return new QLabel; }) {}
+
+void TLabel::WidgetMade() {
   Label()->setTextFormat(Qt::PlainText);
-  SetAlignment(taLeftJustify);
+  ShowAlignment();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  Label()->setAlignment(HorizontalAlignment(alignment) | Qt::AlignTop);
+  if (HandleAllocated()) ShowAlignment();
 }
+
+void TLabel::ShowAlignment() { Label()->setAlignment(HorizontalAlignment(alignment_) | Qt::AlignTop); }
 
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
@@ -23,7 +27,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
-  ApplyColor();
+  if (HandleAllocated()) ApplyColor();
 }
 
 void TLabel::ApplyCaption() {
@@ -43,8 +47,10 @@ void TLabel::ApplyColor() {
     TGraphicControl::ApplyColor();
 }
 
+// Without a widget the size is measured when it is first asked for.
 void TLabel::FitText() {
   if (!autoSize_) return;
+  if (!HandleAllocated()) return ForgetMeasuredSize();
   const QSize size = Label()->sizeHint();
   SetBounds(Left(), Top(), size.width(), size.height());
 }

@@ -21,12 +21,14 @@ class TLabel : public TGraphicControl {
   void SetTransparent(bool transparent);
 
  protected:
+  void WidgetMade() override;
   void ApplyCaption() override;
   void ApplyFont() override;
   void ApplyColor() override;
 
  private:
   QLabel* Label() const { return static_cast<QLabel*>(Widget()); }
+  void ShowAlignment();
   void FitText();
 
   TAlignment alignment_ = taLeftJustify;

@@ -10,9 +10,11 @@ namespace {
 
 class ImageButtonWidget : public QAbstractButton {
  public:
-  DeferredPicture normal, over, down, disabled;
+  TPNGButton::Looks looks;
 
-  QSize sizeHint() const override { return normal.Pixmap().isNull() ? QSize(75, 25) : normal.Pixmap().size(); }
+  QSize sizeHint() const override {
+    return looks.normal.Pixmap().isNull() ? QSize(75, 25) : looks.normal.Pixmap().size();
+  }
 
  protected:
   void enterEvent(QEnterEvent* event) override {
@@ -37,10 +39,10 @@ class ImageButtonWidget : public QAbstractButton {
 
  private:
   const QPixmap& CurrentImage() const {
-    if (!isEnabled() && !disabled.Pixmap().isNull()) return disabled.Pixmap();
-    if (isDown() && !down.Pixmap().isNull()) return down.Pixmap();
-    if (hovered_ && !over.Pixmap().isNull()) return over.Pixmap();
-    return normal.Pixmap();
+    if (!isEnabled() && !looks.disabled.Pixmap().isNull()) return looks.disabled.Pixmap();
+    if (isDown() && !looks.down.Pixmap().isNull()) return looks.down.Pixmap();
+    if (hovered_ && !looks.over.Pixmap().isNull()) return looks.over.Pixmap();
+    return looks.normal.Pixmap();
   }
   bool hovered_ = false;
 };
@@ -51,20 +53,27 @@ ImageButtonWidget* ButtonOf(const TPNGButton* button) { return static_cast<Image
 
 VC_DEFINE_CLASS(TPNGButton, TGraphicControl, CaptionProperty())
 
-TPNGButton::TPNGButton(TComponent* owner) : TGraphicControl(owner, new ImageButtonWidget) {
+TPNGButton::TPNGButton(TComponent* owner) : TGraphicControl(owner, [] { return new ImageButtonWidget; }) {
   SetCursor(crHandPoint);
+}
+
+void TPNGButton::WidgetMade() {
+  ButtonOf(this)->looks = looks_;
   QObject::connect(ButtonOf(this), &QAbstractButton::clicked, ButtonOf(this),
                    [this] { RunFromEvent([this] { Click(); }); });
 }
 
-void TPNGButton::SetImageNormal(const DeferredPicture& image) {
-  ButtonOf(this)->normal = image;
+void TPNGButton::SetImageNormal(const DeferredPicture& image) { SetLook(&Looks::normal, image); }
+void TPNGButton::SetImageOver(const DeferredPicture& image) { SetLook(&Looks::over, image); }
+void TPNGButton::SetImageDown(const DeferredPicture& image) { SetLook(&Looks::down, image); }
+void TPNGButton::SetImageDisabled(const DeferredPicture& image) { SetLook(&Looks::disabled, image); }
+
+void TPNGButton::SetLook(DeferredPicture Looks::*look, const DeferredPicture& image) {
+  looks_.*look = image;
+  if (!HandleAllocated()) return;
+  ButtonOf(this)->looks.*look = image;
   Repaint();
 }
-
-void TPNGButton::SetImageOver(const DeferredPicture& image) { ButtonOf(this)->over = image; }
-void TPNGButton::SetImageDown(const DeferredPicture& image) { ButtonOf(this)->down = image; }
-void TPNGButton::SetImageDisabled(const DeferredPicture& image) { ButtonOf(this)->disabled = image; }
 
 void TPNGButton::ApplyCaption() { ButtonOf(this)->setText(Caption()); }
 

@@ -11,6 +11,10 @@ class TPNGButton : public TGraphicControl {
   VC_CLASS(TPNGButton)
 
  public:
+  struct Looks {
+    DeferredPicture normal, over, down, disabled;
+  };
+
   explicit TPNGButton(TComponent* owner);
 
   void SetImageNormal(const DeferredPicture& image);
@@ -19,7 +23,13 @@ class TPNGButton : public TGraphicControl {
   void SetImageDisabled(const DeferredPicture& image);
 
  protected:
+  void WidgetMade() override;
   void ApplyCaption() override;
+
+ private:
+  void SetLook(DeferredPicture Looks::*look, const DeferredPicture& image);
+
+  Looks looks_;
 };
 
 }  // namespace vc::platform

@@ -26,16 +26,19 @@ class PanelWidget : public QFrame {
 
 VC_DEFINE_CLASS(TPanel, TWinControl, CaptionProperty())
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner, new PanelWidget) {
-  SetBounds(0, 0, 185, 41);
-  SetBevelOuter(bvRaised);
-}
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, [] { return new PanelWidget; }) { SetBounds(0, 0, 185, 41); }
+
+void TPanel::WidgetMade() { ShowBevel(); }
 
 void TPanel::SetBevelOuter(TBevelCut bevel) {
   bevelOuter_ = bevel;
+  if (HandleAllocated()) ShowBevel();
+}
+
+void TPanel::ShowBevel() {
   auto* frame = static_cast<QFrame*>(Widget());
-  frame->setFrameShape(bevel == bvNone ? QFrame::NoFrame : QFrame::Panel);
-  frame->setFrameShadow(bevel == bvLowered ? QFrame::Sunken : QFrame::Raised);
+  frame->setFrameShape(bevelOuter_ == bvNone ? QFrame::NoFrame : QFrame::Panel);
+  frame->setFrameShadow(bevelOuter_ == bvLowered ? QFrame::Sunken : QFrame::Raised);
 }
 
 void TPanel::ApplyCaption() {

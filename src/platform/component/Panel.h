@@ -16,9 +16,12 @@ class TPanel : public TWinControl {
   void SetBevelOuter(TBevelCut bevel);
 
  protected:
+  void WidgetMade() override;
   void ApplyCaption() override;
 
  private:
+  void ShowBevel();
+
   TBevelCut bevelOuter_ = bvRaised;
 };
 

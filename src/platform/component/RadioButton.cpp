@@ -24,10 +24,14 @@ RadioButtonWidget* WidgetOf(const TcxRadioButton* button) { return static_cast<R
 
 VC_DEFINE_CLASS(TcxRadioButton, TWinControl, CaptionProperty())
 
-TcxRadioButton::TcxRadioButton(TComponent* owner) : TWinControl(owner, new RadioButtonWidget) {
+TcxRadioButton::TcxRadioButton(TComponent* owner) : TWinControl(owner, [] { return new RadioButtonWidget; }) {
   SetBounds(0, 0, 113, 17);
+}
+
+void TcxRadioButton::WidgetMade() {
   WidgetOf(this)->setAutoExclusive(false);
   WidgetOf(this)->onCheck = [this] { RunFromEvent([this] { SetChecked(true); }); };
+  ShowChecked();
 }
 
 void TcxRadioButton::SetChecked(bool checked) {
@@ -41,7 +45,9 @@ void TcxRadioButton::SetChecked(bool checked) {
 
 void TcxRadioButton::ApplyCaption() { WidgetOf(this)->setText(Caption()); }
 
-void TcxRadioButton::ShowChecked() { WidgetOf(this)->setChecked(checked_); }
+void TcxRadioButton::ShowChecked() {
+  if (HandleAllocated()) WidgetOf(this)->setChecked(checked_);
+}
 
 void TcxRadioButton::UncheckSiblings() {
   if (Parent() == nullptr) return;

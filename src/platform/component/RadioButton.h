@@ -16,6 +16,7 @@ class TcxRadioButton : public TWinControl {
   void SetChecked(bool checked);
 
  protected:
+  void WidgetMade() override;
   void ApplyCaption() override;
 
  private:

@@ -29,7 +29,7 @@ TcxRadioGroupProperties::TcxRadioGroupProperties() : items_(std::make_unique<Tcx
 VC_DEFINE_CLASS(TcxRadioGroup, TcxCustomEdit, CaptionProperty())
 
 TcxRadioGroup::TcxRadioGroup(TComponent* owner)
-    : TcxCustomEdit(owner, new QGroupBox, std::make_unique<TcxRadioGroupProperties>()) {
+    : TcxCustomEdit(owner, [] { return new QGroupBox; }, std::make_unique<TcxRadioGroupProperties>()) {
   SetBounds(0, 0, 185, 105);
   Properties()->Items()->OnChange = [this] { ItemsChanged(); };
 }
@@ -49,7 +49,14 @@ void TcxRadioGroup::SetBounds(int left, int top, int width, int height) {
 
 void TcxRadioGroup::ApplyCaption() { BoxOf(this)->setTitle(Caption()); }
 
+void TcxRadioGroup::WidgetMade() { ShowItems(); }
+
 void TcxRadioGroup::ItemsChanged() {
+  if (itemIndex_ >= Properties()->Items()->Count()) itemIndex_ = -1;
+  if (HandleAllocated()) ShowItems();
+}
+
+void TcxRadioGroup::ShowItems() {
   const TcxRadioGroupItems* items = Properties()->Items();
   while (static_cast<int>(buttons_.size()) > items->Count()) {
     delete buttons_.back();
@@ -67,7 +74,6 @@ void TcxRadioGroup::ItemsChanged() {
     buttons_.push_back(button);
   }
   for (int i = 0; i < items->Count(); ++i) buttons_[static_cast<std::size_t>(i)]->setText(items->At(i)->Caption());
-  if (itemIndex_ >= items->Count()) itemIndex_ = -1;
   LayOutButtons();
   ShowSelection();
 }

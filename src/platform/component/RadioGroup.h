@@ -50,10 +50,12 @@ class TcxRadioGroup : public TcxCustomEdit {
   void SetBounds(int left, int top, int width, int height) override;
 
  protected:
+  void WidgetMade() override;
   void ApplyCaption() override;
 
  private:
   void ItemsChanged();
+  void ShowItems();
   void LayOutButtons();
   void ShowSelection();
 

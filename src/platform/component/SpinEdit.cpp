@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -24,10 +25,13 @@ void TcxSpinEditProperties::SetMaxValue(double value) {
 VC_DEFINE_CLASS(TcxSpinEdit, TcxCustomEdit)
 
 TcxSpinEdit::TcxSpinEdit(TComponent* owner)
-    : TcxCustomEdit(owner, new QSpinBox, std::make_unique<TcxSpinEditProperties>()) {
+    : TcxCustomEdit(owner, [] { return new QSpinBox; }, std::make_unique<TcxSpinEditProperties>()) {
   SetBounds(0, 0, 121, 21);
   Properties()->OnSettingsChange = [this] { ApplyLimits(); };
-  ApplyLimits();
+}
+
+void TcxSpinEdit::WidgetMade() {
+  ShowValue();
   QObject::connect(Spin(), &QSpinBox::valueChanged, Spin(), [this](int value) {
     if (value == value_) return;
     value_ = value;
@@ -39,11 +43,15 @@ void TcxSpinEdit::SetValue(int value) {
   value = Limited(value);
   if (value == value_) return;
   value_ = value;
-  {
-    const QSignalBlocker blocker(Spin());
-    Spin()->setValue(value);
-  }
+  ShowValue();
   Changed();
+}
+
+void TcxSpinEdit::ShowValue() {
+  if (!HandleAllocated()) return;
+  const QSignalBlocker blocker(Spin());
+  Spin()->setRange(Minimum(), Maximum());
+  Spin()->setValue(value_);
 }
 
 QSpinBox* TcxSpinEdit::Spin() const { return static_cast<QSpinBox*>(Widget()); }
@@ -51,21 +59,20 @@ QSpinBox* TcxSpinEdit::Spin() const { return static_cast<QSpinBox*>(Widget()); }
 // New limits pull a value outside them in, as the editor shows it; that is a
 // change of Value like any other.
 void TcxSpinEdit::ApplyLimits() {
-  {
-    const QSignalBlocker blocker(Spin());
-    const TcxSpinEditProperties* p = Properties();
-    if (p->HasLimits())
-      Spin()->setRange(static_cast<int>(std::ceil(p->MinValue())), static_cast<int>(std::floor(p->MaxValue())));
-    else
-      Spin()->setRange(INT_MIN, INT_MAX);
-    Spin()->setValue(value_);
-  }
+  ShowValue();
   SetValue(value_);
 }
 
-int TcxSpinEdit::Limited(int value) const {
-  if (!Properties()->HasLimits()) return value;
-  return std::clamp(value, Spin()->minimum(), Spin()->maximum());
+int TcxSpinEdit::Minimum() const {
+  return Properties()->HasLimits() ? static_cast<int>(std::ceil(Properties()->MinValue())) : INT_MIN;
 }
+
+// Limits without a whole number between them leave the lower one, as the editor does.
+int TcxSpinEdit::Maximum() const {
+  if (!Properties()->HasLimits()) return INT_MAX;
+  return std::max(static_cast<int>(std::floor(Properties()->MaxValue())), Minimum());
+}
+
+int TcxSpinEdit::Limited(int value) const { return std::clamp(value, Minimum(), Maximum()); }
 
 }  // namespace vc::platform

@@ -34,9 +34,15 @@ class TcxSpinEdit : public TcxCustomEdit {
   // Kept within the limits; exceptions from OnChange go to the caller.
   void SetValue(int value);
 
+ protected:
+  void WidgetMade() override;
+
  private:
   QSpinBox* Spin() const;
+  void ShowValue();
   void ApplyLimits();
+  int Minimum() const;
+  int Maximum() const;
   int Limited(int value) const;
 
   int value_ = 0;

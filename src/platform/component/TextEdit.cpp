@@ -21,25 +21,41 @@ void TcxTextEditProperties::SetMaxLength(int length) {
 VC_DEFINE_CLASS(TcxTextEdit, TcxCustomEdit, StringProperty("Text", &TcxTextEdit::Text, &TcxTextEdit::SetText))
 
 TcxTextEdit::TcxTextEdit(TComponent* owner)
-    : TcxCustomEdit(owner, new QLineEdit, std::make_unique<TcxTextEditProperties>()) {
+    : TcxCustomEdit(owner, [] { return new QLineEdit; }, std::make_unique<TcxTextEditProperties>()) {
   SetBounds(0, 0, 121, 21);
-  Properties()->OnSettingsChange = [this] { ApplyProperties(); };
+  Properties()->OnSettingsChange = [this] {
+    if (HandleAllocated())
+      ApplyProperties();
+    else
+      text_ = text_.left(MaxLength());
+  };
+}
+
+void TcxTextEdit::WidgetMade() {
+  ApplyProperties();
+  Edit()->setText(text_);
   QObject::connect(Edit(), &QLineEdit::textEdited, Edit(), [this] { ChangedFromEvent(); });
 }
 
-UnicodeString TcxTextEdit::Text() const { return Edit()->text(); }
+UnicodeString TcxTextEdit::Text() const { return HandleAllocated() ? Edit()->text() : text_; }
 
+// Kept text is cut to the longest allowed, as the editor cuts what it is given.
 void TcxTextEdit::SetText(const UnicodeString& text) {
-  if (text == Edit()->text()) return;
-  Edit()->setText(text);
+  if (text == Text()) return;
+  if (HandleAllocated())
+    Edit()->setText(text);
+  else
+    text_ = text.left(MaxLength());
   Changed();
 }
+
+int TcxTextEdit::MaxLength() const { return Properties()->MaxLength() > 0 ? Properties()->MaxLength() : 32767; }
 
 QLineEdit* TcxTextEdit::Edit() const { return static_cast<QLineEdit*>(Widget()); }
 
 void TcxTextEdit::ApplyProperties() {
   Edit()->setEchoMode(Properties()->EchoMode() == eemPassword ? QLineEdit::Password : QLineEdit::Normal);
-  Edit()->setMaxLength(Properties()->MaxLength() > 0 ? Properties()->MaxLength() : 32767);
+  Edit()->setMaxLength(MaxLength());
   Edit()->setReadOnly(Properties()->ReadOnly());
 }
 

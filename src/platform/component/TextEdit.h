@@ -32,9 +32,15 @@ class TcxTextEdit : public TcxCustomEdit {
   UnicodeString Text() const;
   void SetText(const UnicodeString& text);
 
+ protected:
+  void WidgetMade() override;
+
  private:
   QLineEdit* Edit() const;
+  int MaxLength() const;
   void ApplyProperties();
+
+  UnicodeString text_;
 };
 
 }  // namespace vc::platform

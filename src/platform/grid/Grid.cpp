@@ -62,16 +62,18 @@ class ButtonEditDelegate : public QStyledItemDelegate {
 
 VC_DEFINE_CLASS(TcxGrid, TWinControl)
 
-TcxGrid::TcxGrid(TComponent* owner) : TWinControl(owner, new QTableView) {
-  SetBounds(0, 0, 250, 200);
-  Table()->verticalHeader()->hide();
-  Table()->setSelectionMode(QAbstractItemView::SingleSelection);
-}
+TcxGrid::TcxGrid(TComponent* owner) : TWinControl(owner, [] { return new QTableView; }) { SetBounds(0, 0, 250, 200); }
 
 TcxGrid::~TcxGrid() {
   if (view_ != nullptr) view_->OnLayoutChange = view_->OnDestroying = nullptr;
   Observe(nullptr);
-  if (Widget() != nullptr) delete Widget();
+  if (HandleAllocated()) delete Widget();
+}
+
+void TcxGrid::WidgetMade() {
+  Table()->verticalHeader()->hide();
+  Table()->setSelectionMode(QAbstractItemView::SingleSelection);
+  Rebind();
 }
 
 void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
@@ -94,7 +96,9 @@ TDataSet* TcxGrid::ViewDataSet() const {
   return view_->DataController()->DataSource()->DataSet();
 }
 
+// Without a widget there is nothing to show: the widget binds when made.
 void TcxGrid::Rebind() {
+  if (!HandleAllocated()) return;
   TDataSet* dataSet = ViewDataSet();
   if (model_ == nullptr || model_->DataSet() != dataSet) {
     Observe(nullptr);

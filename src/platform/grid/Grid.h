@@ -23,8 +23,11 @@ class TcxGrid : public TWinControl, private TDataSetObserver {
   TcxGridDBTableView* ActiveView() const { return view_; }
   void SetActiveView(TcxGridDBTableView* view);
 
-  // The grid's Qt model (for tests and painting).
-  DataSetTableModel* Model() const { return model_.get(); }
+  // The grid's Qt model (for tests and painting); it binds with the widget.
+  DataSetTableModel* Model() const { return Widget() != nullptr ? model_.get() : nullptr; }
+
+ protected:
+  void WidgetMade() override;
 
  private:
   QTableView* Table() const;
