@@ -2,6 +2,7 @@
 // and a start from stored settings leave behind, and a failing step.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
 #include "StartupFixture.h"
 #include "platform/shell/ShellNotifyIcon.h"
@@ -60,6 +61,23 @@ TEST_F(StartupTest, TheMediaLibraryWaitsForTheFirstWindow) {
   form->Show();
   EXPECT_TRUE(WaitFor([] { return gst_is_initialized() == TRUE; }));
   EXPECT_FALSE(QFile::exists(folder.file("Erros.log"))) << ErrorLogText().constData();
+}
+
+// The settings panel starts hidden: its controls hold what the start-up
+// steps wrote into them and make their widgets when it is first opened.
+TEST_F(StartupTest, TheSettingsPanelsWidgetsWaitUntilItIsFirstOpened) {
+  WriteSettings("[Config]\r\nsNome=Radio\r\nsUsuario=radio1\r\nsTipoEntradaDados=A\r\n[Fonte]\r\niNoArquivos=-1\r\n");
+  Start();
+  form->Show();
+  for (const TControl* control : {static_cast<TControl*>(form->EditNome), static_cast<TControl*>(form->CBIdiomas),
+                                  static_cast<TControl*>(form->grdCadArquivos)})
+    EXPECT_FALSE(control->HandleAllocated()) << control->Name().toStdString();
+  EXPECT_EQ(form->EditNome->Text(), QStringLiteral("Radio"));
+
+  form->BConfigArq->Click();
+  EXPECT_TRUE(form->ScrollBoxConfig->Visible());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(form->EditUsuario->Widget())->text(), QStringLiteral("radio1"));
+  EXPECT_TRUE(form->grdCadArquivos->HandleAllocated());
 }
 
 // A stored 0 leaves the switch off; any other value turns it on and leaves 1.
