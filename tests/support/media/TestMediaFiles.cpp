@@ -8,7 +8,6 @@
 
 namespace vc::test {
 namespace {
-constexpr int kFramesPerSecond = 15;
 constexpr int kSoundBuffersPerSecond = 10;
 
 // Encoders stamp their output oddly (libav video encoders start 1000 hours
@@ -49,22 +48,44 @@ QString Encoder(const char* encoder, const char* name) {
   return *encoder == '\0' ? QString() : QStringLiteral("%1 name=%2 ! ").arg(QLatin1String(encoder), QLatin1String(name));
 }
 
-QString Description(const QString& path, double seconds, bool withSound, const TestVideoFormat& format) {
-  QString description =
-      QStringLiteral("%1 name=mux ! filesink location=\"%2\" "
-                     "videotestsrc num-buffers=%3 pattern=ball ! video/x-raw,width=160,height=120,framerate=%4/1 "
-                     "! %5queue ! mux. ")
-          .arg(QLatin1String(format.muxer), path)
-          .arg(std::lround(seconds * kFramesPerSecond))
-          .arg(kFramesPerSecond)
-          .arg(Encoder(format.videoEncoder, "videoencoder"));
-  if (withSound)
-    description += QStringLiteral("audiotestsrc num-buffers=%1 samplesperbuffer=%2 ! audio/x-raw,rate=48000,channels=2 "
-                                  "! audioconvert ! %3queue ! mux.")
-                       .arg(std::lround(seconds * kSoundBuffersPerSecond))
-                       .arg(48000 / kSoundBuffersPerSecond)
-                       .arg(Encoder(format.audioEncoder, "audioencoder"));
-  return description;
+const char* PatternOf(ClipPicture picture) {
+  switch (picture) {
+    case ClipPicture::ScrollingBars: return "pattern=smpte75 horizontal-speed=4";
+    case ClipPicture::Noise: return "pattern=snow";
+    case ClipPicture::Ball: break;
+  }
+  return "pattern=ball";
+}
+
+QString PictureBranch(const TestClip& clip, const TestVideoFormat& format) {
+  if (clip.rateNumerator == 0) return {};
+  const auto pictures = std::llround(clip.seconds * clip.rateNumerator / clip.rateDenominator);
+  return QStringLiteral("videotestsrc num-buffers=%1 %2 ! video/x-raw,width=%3,height=%4,framerate=%5/%6 "
+                        "! %7queue ! mux. ")
+      .arg(pictures)
+      .arg(QLatin1String(PatternOf(clip.picture)))
+      .arg(clip.width)
+      .arg(clip.height)
+      .arg(clip.rateNumerator)
+      .arg(clip.rateDenominator)
+      .arg(Encoder(format.videoEncoder, "videoencoder"));
+}
+
+// Buffers of a tenth of a second, so that every rate gives the length exactly.
+QString SoundBranch(const TestClip& clip, const TestVideoFormat& format) {
+  if (clip.channels == 0) return {};
+  return QStringLiteral("audiotestsrc num-buffers=%1 samplesperbuffer=%2 ! audio/x-raw,rate=%3,channels=%4 "
+                        "! audioconvert ! %5queue ! mux.")
+      .arg(std::llround(clip.seconds * kSoundBuffersPerSecond))
+      .arg(clip.soundRate / kSoundBuffersPerSecond)
+      .arg(clip.soundRate)
+      .arg(clip.channels)
+      .arg(Encoder(format.audioEncoder, "audioencoder"));
+}
+
+QString Description(const QString& path, const TestClip& clip, const TestVideoFormat& format) {
+  return QStringLiteral("%1 name=mux ! filesink location=\"%2\" ").arg(QLatin1String(format.muxer), path) +
+         PictureBranch(clip, format) + SoundBranch(clip, format);
 }
 
 }  // namespace
@@ -99,7 +120,11 @@ QStringList MissingElements(const TestVideoFormat& format) {
 }
 
 bool WriteTestVideoFile(const QString& path, double seconds, bool withSound, const TestVideoFormat& format) {
-  GstElement* pipeline = vc::platform::gst::MakePipeline(Description(path, seconds, withSound, format));
+  return WriteTestClip(path, {seconds, ClipPicture::Ball, 160, 120, 15, 1, 48000, withSound ? 2 : 0}, format);
+}
+
+bool WriteTestClip(const QString& path, const TestClip& clip, const TestVideoFormat& format) {
+  GstElement* pipeline = vc::platform::gst::MakePipeline(Description(path, clip, format));
   if (format.restamp) {
     RestampOutputFromZero(pipeline, "videoencoder");
     RestampOutputFromZero(pipeline, "audioencoder");

@@ -30,6 +30,28 @@ const std::vector<TestVideoFormat>& CommonTestVideoFormats();
 // The GStreamer elements `format` needs that are not installed here.
 QStringList MissingElements(const TestVideoFormat& format);
 
+// What a test clip shows, as ordinary material would: a moving ball, colour
+// bars scrolling sideways, or snow (the costliest picture to encode).
+enum class ClipPicture { Ball, ScrollingBars, Noise };
+
+// A test clip at the rates operators' files come in; a picture rate of 0
+// gives a file without pictures, 0 channels one without sound.
+struct TestClip {
+  double seconds = 6;
+  ClipPicture picture = ClipPicture::Ball;
+  int width = 320;
+  int height = 240;
+  int rateNumerator = 25;
+  int rateDenominator = 1;
+  int soundRate = 48000;
+  int channels = 2;
+};
+
+// Writes `clip` through a real GStreamer pipeline. Fails the calling test
+// (returns false) when it cannot be written.
+[[nodiscard]] bool WriteTestClip(const QString& path, const TestClip& clip,
+                                 const TestVideoFormat& format = kMjpegInMatroska);
+
 // Writes a short video file (160x120 moving white ball on black, and a tone
 // when `withSound`) of about `seconds` seconds, through a real GStreamer
 // pipeline. Fails the calling test (returns false) when it cannot be written.
