@@ -84,13 +84,18 @@ double PicturePacer::targetBits(bool key) const {
   return key ? bits * kKeyShare : bits;
 }
 
-// The bucket takes a picture that fits into what it has left; one bigger than
-// the whole bucket waits until it is empty. The first picture and an overdue
-// key picture go whatever it holds. No buffer window may pass its budget,
-// unless a lone picture is bigger than it.
+// The bucket takes a picture that fits into what it has left (and `overfill`
+// more); one bigger than the whole bucket waits until it is empty. The first
+// picture and an overdue key picture go whatever it holds.
+bool PicturePacer::bucketTakes(const Choice& choice, double bits, double overfill) const {
+  return choice.keyOverdue || bucket_ + bits <= std::max(bucketSize_, bits) + overfill;
+}
+
+// No buffer window may pass its budget, unless a lone picture is bigger than it.
+bool PicturePacer::windowTakes(double bits) const { return window_.empty() || windowBits_ + bits <= windowBudget_; }
+
 bool PicturePacer::fits(const Choice& choice, double bits) const {
-  bool bucketRoom = choice.keyOverdue || bucket_ + bits <= std::max(bucketSize_, bits);
-  return bucketRoom && (window_.empty() || windowBits_ + bits <= windowBudget_);
+  return bucketTakes(choice, bits, 0) && windowTakes(bits);
 }
 
 std::optional<PicturePacer::Choice> PicturePacer::Choose(std::int64_t frame) {
@@ -115,8 +120,7 @@ PicturePacer::Verdict PicturePacer::Judge(Choice& choice, double bits, bool key)
     choice.quantizer = std::min(coarser, kCoarsestQuantizer);
     return Verdict::EncodeAgain;
   }
-  bool overfills = !choice.keyOverdue && bucket_ + bits > std::max(bucketSize_, bits) + kOverfill * bucketSize_;
-  if (overfills || (!window_.empty() && windowBits_ + bits > windowBudget_)) {
+  if (!bucketTakes(choice, bits, kOverfill * bucketSize_) || !windowTakes(bits)) {
     keyNeeded_ = true;
     return Verdict::LeaveOut;
   }

@@ -53,6 +53,8 @@ class PicturePacer {
   bool keyOverdue(std::int64_t frame) const;
   double targetBits(bool key) const;
   const Cost& costOf(bool key) const { return key || !deltaCost_.known() ? keyCost_ : deltaCost_; }
+  bool bucketTakes(const Choice& choice, double bits, double overfill) const;
+  bool windowTakes(double bits) const;
   bool fits(const Choice& choice, double bits) const;
   void send(const Choice& choice, double bits, bool key);
 

@@ -40,14 +40,18 @@ const Profile kProfiles[] = {
     {2, "282", 241, {320, 240, {30000, 1001}, 80000000, 241000, 5000, 32000, 32000, 2}, 8},
 };
 
+// What the two files of the list show.
 struct Content {
   const char* name;
-  test::ClipPicture picture;
-  bool moving;  // moves on smoothly, rather than changing all over at every picture
+  test::ClipPicture first;
+  test::ClipPicture second;
+  bool moving;  // the pictures move on smoothly in both files; else the second is noise
 };
-const Content kContents[] = {{"bars", test::ClipPicture::ScrollingBars, true},
-                             {"ball", test::ClipPicture::Ball, true},
-                             {"noise", test::ClipPicture::Noise, false}};
+using Picture = test::ClipPicture;
+const Content kContents[] = {{"bars", Picture::ScrollingBars, Picture::ScrollingBars, true},
+                             {"ball", Picture::Ball, Picture::Ball, true},
+                             {"noise", Picture::Noise, Picture::Noise, false}};
+const Content kBallThenNoise{"ballThenNoise", Picture::Ball, Picture::Noise, false};
 
 void PrintTo(const Profile& profile, std::ostream* out) { *out << profile.name; }
 void PrintTo(const Content& content, std::ostream* out) { *out << content.name; }
@@ -55,7 +59,6 @@ void PrintTo(const Content& content, std::ostream* out) { *out << content.name; 
 // Operators' files: Motion JPEG at 25 pictures a second, 48 kHz stereo PCM,
 // in Matroska, two to a list.
 constexpr double kFileSeconds = 7;
-constexpr int kFiles = 2;
 constexpr int kStreamMs = 14000;
 constexpr double kWindowSeconds = 5;
 // The longest a moving picture may stand still.
@@ -80,9 +83,9 @@ class EncoderPacingTest : public ::testing::TestWithParam<std::tuple<Profile, Co
 
   std::vector<std::string> writeFiles(const Content& content) {
     std::vector<std::string> files;
-    for (int file = 0; file < kFiles; ++file) {
-      files.push_back(dir() + "/clip" + std::to_string(file) + ".mkv");
-      test::TestClip clip{kFileSeconds, content.picture, 320, 240, 25, 1, 48000, 2};
+    for (Picture picture : {content.first, content.second}) {
+      files.push_back(dir() + "/clip" + std::to_string(files.size()) + ".mkv");
+      test::TestClip clip{kFileSeconds, picture, 320, 240, 25, 1, 48000, 2};
       EXPECT_TRUE(test::WriteTestClip(QString::fromStdString(files.back()), clip));
     }
     return files;
@@ -141,7 +144,7 @@ TEST_P(EncoderPacingTest, KeepsEveryWindowWithinTheRateAndLeavesPicturesOutEvenl
   if (content.moving) {
     EXPECT_LE(longestGap, kLongestMovingGap);
   } else {
-    double coarsest = test::CoarsestPictureBits(test::FileSource(files.front()), profile.encoding);
+    double coarsest = test::CoarsestPictureBits(test::FileSource(files.back()), profile.encoding);
     double allowed = kCoarsestGapShare * coarsest / (profile.videoKbps * 1000);
     RecordProperty("coarsest_picture_kbit", std::to_string(coarsest / 1000));
     std::cout << "  one picture at the coarsest quantizer: " << coarsest / 1000 << " kbit, gap allowed "
@@ -160,6 +163,10 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<Profile, Content>
 
 INSTANTIATE_TEST_SUITE_P(ThreeProfilesThreeContents, EncoderPacingTest,
                          ::testing::Combine(::testing::ValuesIn(kProfiles), ::testing::ValuesIn(kContents)), CaseName);
+// A change of content within the list, from next to nothing to far beyond the rate.
+INSTANTIATE_TEST_SUITE_P(ChangeOfContent, EncoderPacingTest,
+                         ::testing::Combine(::testing::Values(kProfiles[1]), ::testing::Values(kBallThenNoise)),
+                         CaseName);
 
 }  // namespace
 }  // namespace vc::platform
