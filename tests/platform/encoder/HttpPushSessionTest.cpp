@@ -149,6 +149,7 @@ TEST(HttpPushSessionTest, ReportsEveryWayThePushCanFail) {
     TestPushServer::Behaviour behaviour;
     bool killAfterStart;
     const char* says;
+    TestPushServer::AnswerBody answers = TestPushServer::AnswerBody::None;
   };
   for (const Case& c : {Case{"refused", TestPushServer::Behaviour::Refuse, false, "refused it (HTTP 403 Forbidden)"},
                         Case{"killed", TestPushServer::Behaviour::Accept, true, "failed: the "},
@@ -158,9 +159,11 @@ TEST(HttpPushSessionTest, ReportsEveryWayThePushCanFail) {
                              "which this encoder cannot give"},
                         Case{"sends elsewhere", TestPushServer::Behaviour::Redirect, false,
                              "sends the push elsewhere (HTTP 302 Found, to http://127.0.0.2:8080/radio), "
-                             "which this encoder does not follow"}}) {
+                             "which this encoder does not follow"},
+                        Case{"answers with two lengths", TestPushServer::Behaviour::Accept, false,
+                             "the server's answer is not HTTP", TestPushServer::AnswerBody::TwoLengths}}) {
     SCOPED_TRACE(c.name);
-    TestPushServer server(c.behaviour);
+    TestPushServer server(c.behaviour, 0, "127.0.0.1", TestPushServer::PushIds::Alphanumeric, c.answers);
     Events events;
     HttpPushSession session(Target(server.port()), events.listener());
     session.PushHeader(Filled(600, 1));

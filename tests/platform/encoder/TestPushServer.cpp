@@ -201,6 +201,10 @@ bool TestPushServer::accept(Connection& connection) {
       pieces = {"1a;piece=first\r\n" + text.substr(0, 13), text.substr(13, 13) + "\r\n",
                 "E\r\n" + text.substr(26) + "\r\n0\r\n", "X-Push-Note: taken\r\n\r\n"};
       break;
+    case AnswerBody::TwoLengths:
+      framing = "Content-Length: 40\r\nContent-Length: 41\r\n";
+      pieces = {text};
+      break;
     default:  // until the connection closes: no framing header
       pieces = {text.substr(0, 10), text.substr(10)};
   }

@@ -33,6 +33,7 @@ class TestPushServer {
     SizedCutShort,  // Content-Length, but the connection closes before its end
     Chunked,        // chunked, with a chunk extension and a trailer; the connection stays open
     UntilClose,     // no length: the body ends where the connection closes
+    TwoLengths,     // two Content-Length lines that differ: no framing a client may trust
   };
   using Bytes = std::vector<std::uint8_t>;
 
