@@ -1,10 +1,14 @@
 // The start/stop toggle of the main window through the real encoder, which
 // pushes to a loopback address where nothing listens.
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <atomic>
+#include <memory>
 
 #include "BroadcastFixture.h"
 #include "console/EncoderConfigFile.h"
 #include "platform/encoder/EncoderConfigReader.h"
+#include "platform/gst/MediaWorker.h"
 #include "platform/shell/IconHandle.h"
 #include "support/media/UnplayableFiles.h"
 
@@ -12,6 +16,17 @@ namespace vc::test {
 namespace {
 
 using namespace vc::platform;
+
+// A condition that holds once the media worker has run every task handed to
+// it so far and what those reported to the window through the event loop has
+// been delivered: the mark it posts back comes after their reports.
+std::function<bool()> EverythingTheWorkerReportedHasArrived() {
+  auto arrived = std::make_shared<std::atomic<bool>>(false);
+  gst::MediaWorker::Shared().Post([arrived] {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [arrived] { *arrived = true; }, Qt::QueuedConnection);
+  });
+  return [arrived] { return arrived->load(); };
+}
 
 void ExpectIdleAfterStop(console::TfrmPrincipal& form) {
   EXPECT_FALSE(form.FBroadcasting);
@@ -97,7 +112,9 @@ TEST_F(BroadcastTest, StopWhileTheEncoderStartsEndsItAtOnce) {
 
   EXPECT_EQ(form->FEncoder->RunState(), kEncoderStopped);
   ExpectIdleAfterStop(*form);
-  RunEventLoopFor(1500);  // the push to where nothing listens fails meanwhile
+  // The run let go ends on the worker; what it still reports (a push to where
+  // nothing listens fails, if it began at all) reaches the window before the mark.
+  ASSERT_TRUE(WaitFor(EverythingTheWorkerReportedHasArrived()));
   EXPECT_EQ(form->FEncoder->RunState(), kEncoderStopped);
   EXPECT_EQ(form->FEncoder->ErrorDescription(), QString());
   ExpectIdleAfterStop(*form);

@@ -1,9 +1,7 @@
 // The documents that the console builds are ones the encoder can stream.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <thread>
 
 #include "console/DeviceConfigDocument.h"
 #include "console/EncoderDocumentInputsForTest.h"
@@ -14,13 +12,11 @@
 #include "platform/encoder/EncoderConfigReader.h"
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
-#include "support/TimeScale.h"
+#include "support/WaitFor.h"
 #include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::console {
 namespace {
-
-using namespace std::chrono_literals;
 
 class EncoderDocumentLoadTest : public ::testing::Test {
  protected:
@@ -83,11 +79,7 @@ TEST_F(EncoderDocumentLoadTest, ABuiltDeviceDocumentIsStreamed) {
   auto encoder = platform::CoWMEncoder::Create();
   encoder->Load(QString::fromStdString(save(text)));
   encoder->Start();
-  auto end = std::chrono::steady_clock::now() + test::Scaled(5s);
-  while (encoder->RunState() != platform::kEncoderRunning && std::chrono::steady_clock::now() < end) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(5ms);
-  }
+  test::WaitFor([&] { return encoder->RunState() == platform::kEncoderRunning; }, 5000);
   EXPECT_EQ(encoder->RunState(), platform::kEncoderRunning);
   EXPECT_EQ(server.received().requests.at(0), "POST /radioexemplo application/x-wms-pushsetup");
 }

@@ -2,9 +2,7 @@
 // broadcast_screenshot <video file> <output png>. The encoder pushes to the
 // test push server on port 81 of 127.0.0.1, so the status reads "Conectado".
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
 #include <QWidget>
 #include <cstdio>
 
@@ -14,18 +12,7 @@
 #include "platform/component/Application.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/encoder/TestPushServer.h"
-
-namespace {
-
-void RunEventLoop(int ms, const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired() && !done()) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-}
-
-}  // namespace
+#include "support/WaitFor.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -53,8 +40,8 @@ int main(int argc, char** argv) {
   form->Widget()->show();
 
   form->BAtivarClick(form);
-  RunEventLoop(15000, [&] { return form->LStatus->Caption() == QStringLiteral("Conectado"); });
-  RunEventLoop(1500, [] { return false; });  // a few animation frames and pictures
+  vc::test::WaitFor([&] { return form->LStatus->Caption() == QStringLiteral("Conectado"); });
+  vc::test::RunEventLoopFor(1500);  // a few animation frames and pictures
   const bool onAir = form->LStatus->Caption() == QStringLiteral("Conectado");
   const bool saved = form->Widget()->grab().save(QString::fromLocal8Bit(argv[2]));
   form->BDesativarClick(form);

@@ -1,7 +1,5 @@
 #include "platform/component/Application.h"
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <algorithm>
 
@@ -10,8 +8,6 @@
 
 namespace vc::platform {
 namespace {
-constexpr int kHeaps = 2;
-
 TApplication& TheApplication() {
   static TApplication application;
   return application;
@@ -24,15 +20,7 @@ VC_DEFINE_CLASS(TApplication, TComponent, StringProperty("Title", &TApplication:
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-// Pictures and sound come and go in large buffers on many media threads, and
-// each thread would get a heap of its own from the C library, which keeps
-// what is freed: on air the process grew for minutes. A few shared heaps
-// reuse what is freed. (Mapping each large block by itself keeps the memory
-// flat as well, but costs three times the CPU on air.)
-void TApplication::Initialize() {
-  QApplication::setQuitOnLastWindowClosed(false);
-  mallopt(M_ARENA_MAX, kHeaps);
-}
+void TApplication::Initialize() { QApplication::setQuitOnLastWindowClosed(false); }
 
 void TApplication::SetTitle(const UnicodeString& title) {
   title_ = title;

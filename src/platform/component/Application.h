@@ -23,8 +23,7 @@ class TApplication : public TComponent {
  public:
   TApplication();
 
-  // Needs the QApplication; keeps the loop running while no window is shown,
-  // and has the media threads share a few heaps.
+  // Needs the QApplication; keeps the loop running while no window is shown.
   void Initialize();
   UnicodeString Title() const { return title_; }
   void SetTitle(const UnicodeString& title);

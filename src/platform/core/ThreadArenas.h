@@ -7,7 +7,8 @@ namespace vc::platform {
 // user-interface thread's among them; a streaming thread that is preempted
 // while it holds that arena's lock then stalls the window (tens of
 // milliseconds on a busy machine). To be called first in main, before any
-// other thread allocates.
+// other thread allocates: the library takes its arena limit once, when the
+// first other thread needs an arena, and heeds no later one.
 void GiveEveryThreadItsOwnArena();
 
 }  // namespace vc::platform

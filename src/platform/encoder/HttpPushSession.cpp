@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/encoder/AsfDataPacket.h"
@@ -84,6 +86,26 @@ std::string PushIdOf(const std::string& head) {
     }
   }
   return {};
+}
+
+// The call found nothing to take or no room yet, or a signal came first: poll and try again.
+bool TryAgainLater() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+
+// Answers that never carry a body, whatever their header says (RFC 9112 6.3).
+bool Bodiless(int status) { return status / 100 == 1 || status == 204 || status == 304; }
+
+// The length that the Content-Length lines of an answer give; none when they
+// are not all the same number.
+std::optional<std::int64_t> ContentLength(const std::vector<std::string>& lines) {
+  std::optional<std::int64_t> length;
+  for (const std::string& line : lines) {
+    std::int64_t value = -1;
+    auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    if (error != std::errc() || end != line.data() + line.size() || value < 0 || (length && value != *length))
+      return std::nullopt;
+    length = value;
+  }
+  return length;
 }
 
 }  // namespace
@@ -358,7 +380,7 @@ void HttpPushSession::flushPending() {
       lastProgress_ = Clock::now();
       continue;
     }
-    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+    if (sent < 0 && TryAgainLater()) break;
     fail("the connection was lost (" + std::string(std::strerror(errno)) + ")");
   }
   if (!pending_.empty() && Clock::now() - lastProgress_ > limits_.stallTimeout)
@@ -370,7 +392,7 @@ void HttpPushSession::checkPeer() {
   ssize_t received = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
   if (received == 0) fail("the server closed the connection");
   if (received < 0) {
-    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
+    if (TryAgainLater()) return;
     fail("the connection was lost (" + std::string(std::strerror(errno)) + ")");
   }
   std::string answer(buffer, static_cast<std::size_t>(received));
@@ -397,20 +419,19 @@ void HttpPushSession::waitFor(short events, Clock::time_point deadline, const ch
 
 HttpPushSession::Response HttpPushSession::readResponse() {
   auto deadline = Clock::now() + limits_.answerTimeout;
-  std::string head;
-  while (head.find("\r\n\r\n") == std::string::npos) {
-    if (head.size() > kMaxResponseHead) fail("the server's answer is not HTTP");
+  std::string arrived;
+  while (arrived.find("\r\n\r\n") == std::string::npos) {
+    if (arrived.size() > kMaxResponseHead) fail("the server's answer is not HTTP");
     waitFor(POLLIN, deadline, "waiting for the answer");
     char buffer[1024];
     ssize_t received = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
     if (received == 0) fail("the server closed the connection without an answer");
-    if (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-      fail("the connection was lost (" + std::string(std::strerror(errno)) + ")");
-    if (received > 0) head.append(buffer, static_cast<std::size_t>(received));
+    if (received < 0 && !TryAgainLater()) fail("the connection was lost (" + std::string(std::strerror(errno)) + ")");
+    if (received > 0) arrived.append(buffer, static_cast<std::size_t>(received));
   }
-  std::size_t bodyStart = head.find("\r\n\r\n") + 4;
-  std::string extra = head.substr(bodyStart);
-  head.resize(bodyStart - 2);
+  std::size_t bodyStart = arrived.find("\r\n\r\n") + 4;
+  std::string head = arrived.substr(0, bodyStart - 2);
+  arrived.erase(0, bodyStart);
   if (head.rfind("HTTP/1.", 0) != 0) fail("the server's answer is not HTTP");
 
   Response response;
@@ -425,18 +446,33 @@ HttpPushSession::Response HttpPushSession::readResponse() {
   if (response.status >= 300 && response.status <= 399) response.location = HeaderValue(head, "Location");
   std::string connection = Lowered(HeaderValue(head, "Connection"));
   response.closes = connection == "close" || (head.rfind("HTTP/1.0", 0) == 0 && connection != "keep-alive");
+  if (!skipBody(head, response.status, std::move(arrived), deadline)) response.closes = true;
+  return response;
+}
 
-  // Skip what the answer carries; a server that sends more than it announced is closed on.
-  long long length = std::atoll(HeaderValue(head, "Content-Length").c_str());
-  while (static_cast<long long>(extra.size()) < length) {
+// Reads past the body of an answer, so that nothing of it is left before the
+// next answer on the connection. False when the connection cannot carry
+// another request: the body ends only when the server closes, or is chunked
+// (its end unknown without decoding it), or the connection ended before the
+// announced length came, or more came than announced.
+bool HttpPushSession::skipBody(const std::string& head, int status, std::string arrived, Clock::time_point deadline) {
+  std::int64_t length = 0;
+  if (!Bodiless(status)) {
+    if (!HeaderValues(head, "Transfer-Encoding").empty()) return false;
+    std::vector<std::string> lengths = HeaderValues(head, "Content-Length");
+    if (lengths.empty()) return false;
+    std::optional<std::int64_t> announced = ContentLength(lengths);
+    if (!announced) fail("the server's answer is not HTTP");
+    length = *announced;
+  }
+  while (static_cast<std::int64_t>(arrived.size()) < length) {
     waitFor(POLLIN, deadline, "reading the answer");
     char buffer[1024];
     ssize_t received = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
-    if (received <= 0 && !(received < 0 && (errno == EAGAIN || errno == EINTR))) break;
-    if (received > 0) extra.append(buffer, static_cast<std::size_t>(received));
+    if (received > 0) arrived.append(buffer, static_cast<std::size_t>(received));
+    else if (received == 0 || !TryAgainLater()) return false;
   }
-  if (static_cast<long long>(extra.size()) > length) response.closes = true;
-  return response;
+  return static_cast<std::int64_t>(arrived.size()) == length;
 }
 
 void HttpPushSession::closeSocket() {

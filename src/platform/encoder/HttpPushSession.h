@@ -67,6 +67,7 @@ class HttpPushSession {
   Response request(const std::string& contentType, const std::string& body);
   void startBody();
   Response readResponse();
+  bool skipBody(const std::string& head, int status, std::string arrived, std::chrono::steady_clock::time_point deadline);
   void follow(const Response& answer, const std::string& refusal);
   void sendAll(const std::string& bytes);
   void waitFor(short events, std::chrono::steady_clock::time_point deadline, const char* what);

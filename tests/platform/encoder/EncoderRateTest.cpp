@@ -3,20 +3,17 @@
 // of its own and the cases run side by side.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ostream>
 #include <string_view>
-#include <thread>
 
 #include "platform/encoder/AsfProbe.h"
 #include "platform/encoder/CoWMEncoder.h"
 #include "platform/encoder/EncoderDocuments.h"
 #include "platform/encoder/TestPushServer.h"
-#include "support/TimeScale.h"
 #include "support/WaitFor.h"
 #include "support/capture/FakeCaptureHardware.h"
 
@@ -55,16 +52,6 @@ constexpr Content kNoise{"noise", "snow", 0};
 constexpr auto kMediaTime = 16s;
 constexpr double kWindowSeconds = 5;
 
-bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + test::Scaled(timeout);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
-
 // How far the picture furthest off the frame grid is from it, in seconds.
 double LargestDistanceFromGrid(const std::vector<double>& times, double framesPerSecond) {
   double largest = 0;
@@ -102,12 +89,12 @@ class EncoderRateTest : public ::testing::TestWithParam<std::tuple<Profile, Cont
     auto encoder = CoWMEncoder::Create();
     encoder->Load(QString::fromStdString(path));
     encoder->Start();
-    EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+    EXPECT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
     test::RunEventLoopFor(static_cast<int>(std::chrono::milliseconds(kMediaTime).count()));
     EXPECT_EQ(encoder->RunState(), kEncoderRunning) << encoder->ErrorDescription().toStdString();
     encoder->Stop();
-    EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderStopped; }, 5s));
-    EXPECT_TRUE(RunEventsUntil([&] { return server.received().endOfStream; }, 5s));
+    EXPECT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderStopped; }, 5000));
+    EXPECT_TRUE(test::WaitFor([&] { return server.received().endOfStream; }, 5000));
     EXPECT_EQ(server.received().protocolError, "");
 
     TestPushServer::Bytes file = server.asfFile();

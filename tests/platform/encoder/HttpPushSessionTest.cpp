@@ -6,6 +6,7 @@
 
 #include "platform/encoder/TestPushServer.h"
 #include "support/TimeScale.h"
+#include "support/WaitFor.h"
 
 namespace vc::platform {
 namespace {
@@ -54,17 +55,9 @@ Bytes DataPacket(std::uint8_t value) {
   return packet;
 }
 
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + test::Scaled(timeout);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
-
-TEST(HttpPushSessionTest, SetsUpThenPushesHeaderAndPacketsAcrossSeveralBodies) {
-  TestPushServer server;
+// Pushes a header and ten data packets, two packets a body, then ends the
+// stream; what the server received by the end of the stream.
+TestPushServer::Received PushTenPacketsTwoABody(TestPushServer& server) {
   Events events;
   HttpPushSession::Limits limits;
   limits.bodyLength = 12000;  // room for two packets a body
@@ -74,10 +67,23 @@ TEST(HttpPushSessionTest, SetsUpThenPushesHeaderAndPacketsAcrossSeveralBodies) {
   EXPECT_EQ(events.waitFor("streaming", 5s), "streaming");
   session.Finish();
   EXPECT_EQ(events.waitFor("finished", 5s), "finished");
-  ASSERT_TRUE(WaitUntil([&] { return server.received().endOfStream; }, 5s));
+  EXPECT_EQ(events.waitFor("failed", 0ms), "");
+  test::WaitFor([&] { return server.received().endOfStream; }, 5000);
+  return server.received();
+}
 
-  TestPushServer::Received received = server.received();
+void ExpectTheHeaderAndTheTenPackets(const TestPushServer::Received& received) {
   EXPECT_EQ(received.protocolError, "");
+  EXPECT_EQ(received.asfHeader, Filled(600, 0xAA));
+  ASSERT_EQ(received.dataPackets.size(), 10u);
+  for (std::uint8_t i = 0; i < 10; ++i) EXPECT_EQ(received.dataPackets[i], DataPacket(i));
+}
+
+TEST(HttpPushSessionTest, SetsUpThenPushesHeaderAndPacketsAcrossSeveralBodies) {
+  TestPushServer server;
+  TestPushServer::Received received = PushTenPacketsTwoABody(server);
+  ASSERT_TRUE(received.endOfStream);
+
   ASSERT_GE(received.requests.size(), 5u);
   EXPECT_EQ(received.requests[0], "POST /radio application/x-wms-pushsetup");
   EXPECT_EQ(received.cookies[0], "push-id=0");
@@ -85,10 +91,24 @@ TEST(HttpPushSessionTest, SetsUpThenPushesHeaderAndPacketsAcrossSeveralBodies) {
     EXPECT_EQ(received.requests[i], "POST /radio application/x-wms-pushstart");
     EXPECT_EQ(received.cookies[i], "push-id=" + server.pushId());
   }
-  EXPECT_EQ(received.asfHeader, Filled(600, 0xAA));
-  ASSERT_EQ(received.dataPackets.size(), 10u);
-  for (std::uint8_t i = 0; i < 10; ++i) EXPECT_EQ(received.dataPackets[i], DataPacket(i));
+  ExpectTheHeaderAndTheTenPackets(received);
   EXPECT_GT(received.fillerBytes, 0u);
+}
+
+// Every answer of the server carries a body that comes in pieces. The push
+// reads past it to the end the body announces, or, where the connection
+// cannot carry another request, goes on over a new one.
+TEST(HttpPushSessionTest, GoesOnPastAnswersWhoseBodiesComeInPieces) {
+  using Body = TestPushServer::AnswerBody;
+  for (auto [name, body] : {std::pair{"sized", Body::Sized}, std::pair{"sized, cut short", Body::SizedCutShort},
+                            std::pair{"chunked", Body::Chunked}, std::pair{"until the connection closes", Body::UntilClose}}) {
+    SCOPED_TRACE(name);
+    TestPushServer server(TestPushServer::Behaviour::Accept, 0, "127.0.0.1", TestPushServer::PushIds::Alphanumeric, body);
+    TestPushServer::Received received = PushTenPacketsTwoABody(server);
+    EXPECT_TRUE(received.endOfStream);
+    EXPECT_GE(received.requests.size(), 5u);
+    ExpectTheHeaderAndTheTenPackets(received);
+  }
 }
 
 TEST(HttpPushSessionTest, EchoesThePushIdExactlyAsTheServerGaveIt) {
@@ -101,7 +121,7 @@ TEST(HttpPushSessionTest, EchoesThePushIdExactlyAsTheServerGaveIt) {
     session.PushHeader(Filled(600, 0xAA));
     session.PushData(DataPacket(1));
     EXPECT_EQ(events.waitFor("streaming", 5s), "streaming");
-    ASSERT_TRUE(WaitUntil([&] { return server.received().dataPackets.size() == 1; }, 5s));
+    ASSERT_TRUE(test::WaitFor([&] { return server.received().dataPackets.size() == 1; }, 5000));
 
     TestPushServer::Received received = server.received();
     EXPECT_EQ(received.protocolError, "");
@@ -129,6 +149,7 @@ TEST(HttpPushSessionTest, ReportsEveryWayThePushCanFail) {
     TestPushServer::Behaviour behaviour;
     bool killAfterStart;
     const char* says;
+    TestPushServer::AnswerBody answers = TestPushServer::AnswerBody::None;
   };
   for (const Case& c : {Case{"refused", TestPushServer::Behaviour::Refuse, false, "refused it (HTTP 403 Forbidden)"},
                         Case{"killed", TestPushServer::Behaviour::Accept, true, "failed: the "},
@@ -138,9 +159,11 @@ TEST(HttpPushSessionTest, ReportsEveryWayThePushCanFail) {
                              "which this encoder cannot give"},
                         Case{"sends elsewhere", TestPushServer::Behaviour::Redirect, false,
                              "sends the push elsewhere (HTTP 302 Found, to http://127.0.0.2:8080/radio), "
-                             "which this encoder does not follow"}}) {
+                             "which this encoder does not follow"},
+                        Case{"answers with two lengths", TestPushServer::Behaviour::Accept, false,
+                             "the server's answer is not HTTP", TestPushServer::AnswerBody::TwoLengths}}) {
     SCOPED_TRACE(c.name);
-    TestPushServer server(c.behaviour);
+    TestPushServer server(c.behaviour, 0, "127.0.0.1", TestPushServer::PushIds::Alphanumeric, c.answers);
     Events events;
     HttpPushSession session(Target(server.port()), events.listener());
     session.PushHeader(Filled(600, 1));

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <thread>
 
 #include "platform/encoder/AsfProbe.h"
 #include "platform/encoder/CoWMEncoder.h"
@@ -15,6 +13,7 @@
 #include "platform/encoder/TestPushServer.h"
 #include "platform/gst/MediaWorker.h"
 #include "support/TimeScale.h"
+#include "support/WaitFor.h"
 #include "support/capture/FakeCaptureHardware.h"
 
 namespace vc::platform {
@@ -30,17 +29,6 @@ std::size_t EntriesIn(const char* folder) {
   std::size_t count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
   return count;
-}
-
-// Lets the event loop run until `done` holds or `timeout` (stretched in slowed builds) passes.
-bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  auto end = Clock::now() + test::Scaled(timeout);
-  while (!done()) {
-    if (Clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
 }
 
 // Keeps the media worker busy until released, so that a test meets the
@@ -88,17 +76,17 @@ class StreamingEncoderTest : public ::testing::Test {
   std::vector<int> watch(IWMEncoder2& encoder, std::chrono::milliseconds timeout,
                          const std::function<bool(int)>& done) {
     std::vector<int> seen{encoder.RunState()};
-    RunEventsUntil([&] {
+    test::WaitFor([&] {
       if (encoder.RunState() != seen.back()) seen.push_back(encoder.RunState());
       return done(seen.back());
-    }, timeout);
+    }, static_cast<int>(timeout.count()));
     return seen;
   }
   // Stops, waits for state 5, and gives the file of what the server got.
   std::string stopAndReceive(IWMEncoder2& encoder, TestPushServer& server) {
     encoder.Stop();
-    EXPECT_TRUE(RunEventsUntil([&] { return encoder.RunState() == kEncoderStopped; }, 5s));
-    EXPECT_TRUE(RunEventsUntil([&] { return server.received().endOfStream; }, 5s));
+    EXPECT_TRUE(test::WaitFor([&] { return encoder.RunState() == kEncoderStopped; }, 5000));
+    EXPECT_TRUE(test::WaitFor([&] { return server.received().endOfStream; }, 5000));
     TestPushServer::Bytes file = server.asfFile();
     std::string path = dir() + "/received.asf";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
@@ -170,9 +158,9 @@ TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPic
   }
   TestPushServer server;
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
-  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+  ASSERT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
   // The three files and the start of the first again.
-  RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
+  test::RunEventLoopFor(static_cast<int>((3 * kFileSeconds + 1.2) * 1000) * test::TimeScale());
   test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
   ASSERT_EQ(stream.error, "");
 
@@ -199,8 +187,8 @@ TEST_F(StreamingEncoderTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBla
   test::MakeToneFile(files[2], kFrames, 600, std::nullopt);
   TestPushServer server;
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
-  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
-  RunEventsUntil([] { return false; }, std::chrono::milliseconds(static_cast<int>((3 * kFileSeconds + 1.2) * 1000)));
+  ASSERT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
+  test::RunEventLoopFor(static_cast<int>((3 * kFileSeconds + 1.2) * 1000) * test::TimeScale());
   EXPECT_EQ(encoder->RunState(), kEncoderRunning);
   test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
   ASSERT_EQ(stream.error, "");
@@ -225,7 +213,7 @@ TEST_F(StreamingEncoderTest, AListWhoseGroupsDoNotRollOverEndsAfterTheFirstFile)
   EXPECT_EQ(seen[1], kEncoderRunning);
   EXPECT_EQ(seen.back(), kEncoderStopped);
   EXPECT_EQ(encoder->ErrorDescription(), "");
-  EXPECT_TRUE(RunEventsUntil([&] { return server.received().endOfStream; }, 5s));
+  EXPECT_TRUE(test::WaitFor([&] { return server.received().endOfStream; }, 5000));
 }
 
 TEST_F(StreamingEncoderTest, AFileOfTheListThatCannotBePlayedStopsTheEncoderWithAClearError) {
@@ -302,7 +290,7 @@ TEST_F(StreamingEncoderTest, AGroupWithOneSourceStreamsThatOneAlone) {
     SCOPED_TRACE(video);
     TestPushServer server;
     auto encoder = started(document(test::DeviceDocument(0, video, audio, target(server.port()))));
-    EXPECT_TRUE(RunEventsUntil([&] { return !server.received().dataPackets.empty(); }, 5s));
+    EXPECT_TRUE(test::WaitFor([&] { return !server.received().dataPackets.empty(); }, 5000));
     EXPECT_EQ(encoder->RunState(), kEncoderRunning);
   }
 }
@@ -313,12 +301,12 @@ TEST_F(StreamingEncoderTest, AKilledServerStopsTheEncoderAndANewObjectRunsWhenIt
   std::string path = document(test::DeviceDocument(0, FakeCaptureHardware::kCamera, FakeCaptureHardware::kMicrophone,
                                                    target(port)));
   auto encoder = started(path);
-  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
-  RunEventsUntil([] { return false; }, 500ms);
+  ASSERT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
+  test::RunEventLoopFor(500 * test::TimeScale());
 
   server->Kill();
   auto killed = Clock::now();
-  EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderStopped; }, 5s));
+  EXPECT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderStopped; }, 5000));
   RecordProperty("stopped_after_kill_ms",
                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed).count()));
   EXPECT_NE(encoder->ErrorDescription().toStdString().find("http://127.0.0.1:" + std::to_string(port) + "/radio"),
@@ -327,7 +315,7 @@ TEST_F(StreamingEncoderTest, AKilledServerStopsTheEncoderAndANewObjectRunsWhenIt
 
   server = std::make_unique<TestPushServer>(TestPushServer::Behaviour::Accept, port);
   auto again = started(path);
-  EXPECT_TRUE(RunEventsUntil([&] { return again->RunState() == kEncoderRunning; }, 5s));
+  EXPECT_TRUE(test::WaitFor([&] { return again->RunState() == kEncoderRunning; }, 5000));
 }
 
 TEST_F(StreamingEncoderTest, AServerThatCannotBeReachedOrRefusesStopsWithAClearError) {
@@ -359,9 +347,9 @@ TEST_F(StreamingEncoderTest, APeerThatStopsReadingIsNoticedWithinSeconds) {
   TestPushServer server(TestPushServer::Behaviour::StopReading);
   auto encoder = started(document(test::DeviceDocument(2, FakeCaptureHardware::kCamera,
                                                        FakeCaptureHardware::kMicrophone, target(server.port()))));
-  ASSERT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+  ASSERT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
   auto running = Clock::now();
-  EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderStopped; }, 15s));
+  EXPECT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderStopped; }, 15000));
   RecordProperty("stopped_after_ms",
                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - running).count()));
   EXPECT_NE(encoder->ErrorDescription().toStdString().find("stopped taking data"), std::string::npos)
@@ -406,21 +394,21 @@ TEST_F(StreamingEncoderTest, AStopBeforeTheRunHasBegunEndsItUnbegun) {
   auto encoder = started(document(test::DeviceDocument(0, FakeCaptureHardware::kCamera,
                                                        FakeCaptureHardware::kMicrophone, target(server.port()))));
   EXPECT_EQ(encoder->RunState(), kEncoderStarting);
-  RunEventsUntil([] { return false; }, 200ms);
+  test::RunEventLoopFor(200 * test::TimeScale());
   EXPECT_EQ(encoder->RunState(), kEncoderStarting);
 
   encoder->Stop();
   EXPECT_EQ(encoder->RunState(), kEncoderStopped);
   held.Release();
   gst::MediaWorker::Shared().Drain();
-  RunEventsUntil([] { return false; }, 300ms);
+  test::RunEventLoopFor(300 * test::TimeScale());
   EXPECT_EQ(encoder->RunState(), kEncoderStopped);
   EXPECT_EQ(encoder->ErrorDescription(), "");
   EXPECT_TRUE(server.received().requests.empty());
 
   // The object starts again as a new one would.
   encoder->Start();
-  EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+  EXPECT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
 }
 
 // Released while its run starts, before the worker came to it or while the
@@ -432,11 +420,11 @@ TEST_F(StreamingEncoderTest, AnObjectReleasedWhileItsRunStartsLeavesNothingBehin
                                                          FakeCaptureHardware::kMicrophone, target(server.port())));
   auto settle = [] {
     gst::MediaWorker::Shared().Drain();
-    RunEventsUntil([] { return false; }, 200ms);
+    test::RunEventLoopFor(200 * test::TimeScale());
   };
   {
     auto warmUp = started(path);
-    ASSERT_TRUE(RunEventsUntil([&] { return warmUp->RunState() == kEncoderRunning; }, 5s));
+    ASSERT_TRUE(test::WaitFor([&] { return warmUp->RunState() == kEncoderRunning; }, 5000));
   }
   settle();
   const std::size_t threads = EntriesIn("/proc/self/task");
@@ -452,7 +440,7 @@ TEST_F(StreamingEncoderTest, AnObjectReleasedWhileItsRunStartsLeavesNothingBehin
 
   for (int i = 0; i < 3; ++i) {
     auto encoder = started(path);
-    ASSERT_TRUE(RunEventsUntil([&] { return server.received().requests.size() > requests; }, 5s));
+    ASSERT_TRUE(test::WaitFor([&] { return server.received().requests.size() > requests; }, 5000));
     encoder.reset();
     settle();
   }
@@ -490,7 +478,7 @@ TEST_F(StreamingEncoderTest, ObjectsReleasedWithoutStopLeaveNoThreadsOrDescripto
   std::string files = test::WriteFile(dir(), "files.xml", test::FileDocument(0, {file, file}, target(server.port())));
   auto cycle = [&](const std::string& path) {
     auto encoder = started(path);
-    EXPECT_TRUE(RunEventsUntil([&] { return encoder->RunState() == kEncoderRunning; }, 5s));
+    EXPECT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
   };
   auto cycles = [&](int count) {
     for (int i = 0; i < count; ++i) {
@@ -498,7 +486,7 @@ TEST_F(StreamingEncoderTest, ObjectsReleasedWithoutStopLeaveNoThreadsOrDescripto
       cycle(files);
     }
     gst::MediaWorker::Shared().Drain();
-    RunEventsUntil([] { return false; }, 200ms);
+    test::RunEventLoopFor(200 * test::TimeScale());
   };
   // The media framework keeps some threads and files of its own (a pool of
   // idle threads among them, whose size varies a little): what the first

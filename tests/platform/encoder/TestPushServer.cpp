@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <list>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace vc::test {
 
@@ -44,8 +46,9 @@ std::size_t PacketSizeOf(const TestPushServer::Bytes& header) {
 
 }  // namespace
 
-TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port, const char* address, PushIds ids)
-    : behaviour_(behaviour), ids_(ids) {
+TestPushServer::TestPushServer(Behaviour behaviour, std::uint16_t port, const char* address, PushIds ids,
+                               AnswerBody answerBody)
+    : behaviour_(behaviour), ids_(ids), answerBody_(answerBody) {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int yes = 1;
   setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -173,6 +176,48 @@ void TestPushServer::reply(Connection& connection, const std::string& status, co
   [[maybe_unused]] ssize_t sent = send(connection.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 
+// A 200 answer with a body framed as `answerBody_` says, written in pieces
+// with pauses between them, so that the client meets each piece on its own.
+bool TestPushServer::accept(Connection& connection) {
+  if (answerBody_ == AnswerBody::None) {
+    reply(connection, "204 No Content");
+    return true;
+  }
+  const std::string text = "<html><body>Push accepted.</body></html>";  // 40 bytes
+  std::string framing;
+  std::vector<std::string> pieces;
+  switch (answerBody_) {
+    case AnswerBody::Sized:
+      framing = "Content-Length: 40\r\n";
+      pieces = {text.substr(0, 1), text.substr(1, 20), text.substr(21)};
+      break;
+    case AnswerBody::SizedCutShort:
+      framing = "Content-Length: 40\r\n";
+      pieces = {text.substr(0, 25)};
+      break;
+    case AnswerBody::Chunked:
+      // Sizes in hexadecimal of either case, an extension, a trailer field.
+      framing = "Transfer-Encoding: chunked\r\n";
+      pieces = {"1a;piece=first\r\n" + text.substr(0, 13), text.substr(13, 13) + "\r\n",
+                "E\r\n" + text.substr(26) + "\r\n0\r\n", "X-Push-Note: taken\r\n\r\n"};
+      break;
+    case AnswerBody::TwoLengths:
+      framing = "Content-Length: 40\r\nContent-Length: 41\r\n";
+      pieces = {text};
+      break;
+    default:  // until the connection closes: no framing header
+      pieces = {text.substr(0, 10), text.substr(10)};
+  }
+  const std::string head = "HTTP/1.1 200 OK\r\nServer: Cougar/9.01.01.3814\r\n" + framing +
+                           "Set-Cookie: push-id=" + pushId_ + "\r\n\r\n";
+  [[maybe_unused]] ssize_t sent = send(connection.fd, head.data(), head.size(), MSG_NOSIGNAL);
+  for (const std::string& piece : pieces) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    sent = send(connection.fd, piece.data(), piece.size(), MSG_NOSIGNAL);
+  }
+  return answerBody_ == AnswerBody::Sized || answerBody_ == AnswerBody::Chunked;
+}
+
 bool TestPushServer::handle(Connection& connection) {
   for (;;) {
     if (connection.bodyLeft < 0) {
@@ -210,7 +255,7 @@ bool TestPushServer::handle(Connection& connection) {
           return false;
         }
         connection.in.erase(0, static_cast<std::size_t>(length));
-        reply(connection, "204 No Content");
+        if (!accept(connection)) return false;
         if (behaviour_ == Behaviour::StopReading) connection.reading = false;
         continue;
       }
@@ -223,7 +268,7 @@ bool TestPushServer::handle(Connection& connection) {
       connection.bodyLeft = length;
     }
     if (connection.bodyLeft == 0) {
-      reply(connection, "204 No Content");
+      if (!accept(connection)) return false;
       connection.bodyLeft = -1;
       continue;
     }

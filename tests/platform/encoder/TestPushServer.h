@@ -25,6 +25,16 @@ class TestPushServer {
     Long,          // random letters and digits, 255 of them
     Numeric,       // random digits, as some servers give
   };
+  // How it answers a request it takes (an HTTP/1.1 200, or the usual 204
+  // without a body); a body goes in pieces, with pauses between them.
+  enum class AnswerBody {
+    None,           // 204 No Content
+    Sized,          // Content-Length; the connection stays open
+    SizedCutShort,  // Content-Length, but the connection closes before its end
+    Chunked,        // chunked, with a chunk extension and a trailer; the connection stays open
+    UntilClose,     // no length: the body ends where the connection closes
+    TwoLengths,     // two Content-Length lines that differ: no framing a client may trust
+  };
   using Bytes = std::vector<std::uint8_t>;
 
   struct Received {
@@ -39,7 +49,8 @@ class TestPushServer {
   };
 
   explicit TestPushServer(Behaviour behaviour = Behaviour::Accept, std::uint16_t port = 0,
-                          const char* address = "127.0.0.1", PushIds ids = PushIds::Alphanumeric);
+                          const char* address = "127.0.0.1", PushIds ids = PushIds::Alphanumeric,
+                          AnswerBody answerBody = AnswerBody::None);
   ~TestPushServer();
   std::uint16_t port() const { return port_; }
   // The push-id of the session now open; empty before the first PushSetup.
@@ -57,10 +68,12 @@ class TestPushServer {
   void onReadable(Connection& connection);
   bool handle(Connection& connection);  // false: close it
   void reply(Connection& connection, const std::string& status, const std::string& headers = "");
+  bool accept(Connection& connection);  // false: the answer ends the connection
   std::string newPushId();
 
   Behaviour behaviour_;
   PushIds ids_;
+  AnswerBody answerBody_;
   std::string pushId_;  // only the server's thread writes it
   std::uint16_t port_ = 0;
   int listener_ = -1;

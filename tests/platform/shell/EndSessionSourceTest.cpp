@@ -1,21 +1,14 @@
 #include "platform/shell/EndSessionSource.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 
+#include "support/WaitFor.h"
+
 namespace vc::platform {
 namespace {
-
-// Runs the event loop until `done` or a generous deadline (a hang guard, not
-// a speed check).
-template <typename Done>
-void processEventsUntil(Done done) {
-  const QDeadlineTimer deadline(10000);
-  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
 
 using Handler = void (*)(int);
 
@@ -35,12 +28,12 @@ TEST(EndSessionSourceTest, TermSignalReachesTheCallbackOnTheEventLoop) {
 
   ASSERT_EQ(raise(SIGTERM), 0);
   EXPECT_EQ(calls, 0) << "the signal handler itself must not run the callback";
-  processEventsUntil([&] { return calls > 0; });
+  test::WaitFor([&] { return calls > 0; });
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(callThread, QCoreApplication::instance()->thread());
 
   ASSERT_EQ(raise(SIGTERM), 0);
-  processEventsUntil([&] { return calls > 1; });
+  test::WaitFor([&] { return calls > 1; });
   EXPECT_EQ(calls, 2);
 }
 
