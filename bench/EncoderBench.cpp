@@ -1,7 +1,8 @@
 // CPU cost of the encoder engine per second of media, for each bit-rate
 // profile, beside gst-launch doing the same encode to a file; the video rate
 // the engine achieves on still, moving and noisy pictures beside the
-// profile's; and the cost of reading the run state.
+// profile's; how pictures from files are paced (rate, pictures kept, longest
+// gap) beside their targets; and the cost of reading the run state.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pthread.h>
@@ -15,15 +16,21 @@
 #include <gst/gst.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "platform/encoder/AsfEncodingPipeline.h"
+#include "platform/encoder/AsfProbe.h"
+#include "platform/encoder/CoarsestPictureCost.h"
 #include "platform/encoder/CoWMEncoder.h"
 #include "platform/encoder/HttpPushSession.h"
+#include "platform/encoder/TestPushServer.h"
 #include "platform/encoder/WmvVideoEncoder.h"
 
 extern char** environ;
@@ -35,19 +42,28 @@ constexpr int kMediaSeconds = 30;
 // What a capture card would deliver; the same for the engine and the reference.
 constexpr const char* kCameraFormat = "video/x-raw,width=640,height=480,framerate=30/1";
 
-// What the camera shows, as test pattern settings.
+// Operators' files: 320x240 Motion JPEG at 25 pictures a second.
+constexpr const char* kFileFormat = "video/x-raw,width=320,height=240,framerate=25/1 ! jpegenc ! jpegdec";
+
+// What the camera or the file shows, as test pattern settings, and how it comes.
 struct Content {
   const char* name;
   const char* pattern;
+  const char* format = kCameraFormat;
+  int framesPerSecond = 30;
+  bool moving = true;  // moves on smoothly, rather than changing all over at every picture
 };
 constexpr Content kContents[] = {{"still", "pattern=smpte75"},
                                  {"moving", "pattern=smpte75 horizontal-speed=5"},
                                  {"noise", "pattern=snow"}};
 constexpr const Content& kMoving = kContents[1];
+constexpr Content kFileContents[] = {{"bars", "pattern=smpte75 horizontal-speed=5", kFileFormat, 25},
+                                     {"ball", "pattern=ball", kFileFormat, 25},
+                                     {"noise", "pattern=snow", kFileFormat, 25, false}};
 
 std::string VideoSourceText(int seconds, const Content& content) {
-  return "videotestsrc num-buffers=" + std::to_string(std::max(seconds * 30, 1)) + " " + content.pattern + " ! " +
-         kCameraFormat;
+  return "videotestsrc num-buffers=" + std::to_string(std::max(seconds * content.framesPerSecond, 1)) + " " +
+         content.pattern + " ! " + content.format;
 }
 std::string AudioSourceText(int seconds) {
   return "audiotestsrc num-buffers=" + std::to_string(std::max(seconds * 44100 / 1024, 1)) +
@@ -150,13 +166,13 @@ struct EngineRun {
   WmvVideoEncoder::Figures video;
 };
 
-EngineRun RunEngine(const EncodingProfile& profile, int seconds, const Content& content) {
-  DrainServer server;
+// Pushes the media to the server at `port`.
+EngineRun RunEngine(const EncodingProfile& profile, int seconds, const Content& content, std::uint16_t port) {
   EncoderConfig config;
   config.groups.push_back({"bench", MediaSource{SourceScheme::Device, "camera", {}},
                            MediaSource{SourceScheme::Device, "microphone", {}}, false});
   config.profile = profile;
-  config.target = {"127.0.0.1", "bench", server.port()};
+  config.target = {"127.0.0.1", "bench", port};
 
   std::mutex mutex;
   std::condition_variable changed;
@@ -185,12 +201,14 @@ EngineRun RunEngine(const EncodingProfile& profile, int seconds, const Content& 
     changed.wait(lock, [&] { return finished; });
     run.video = pipeline.videoFigures();
   }
-  run.cpuSeconds = ProcessCpuSeconds() - before - server.cpuSeconds();
+  run.cpuSeconds = ProcessCpuSeconds() - before;
   return run;
 }
 
 double EngineCpuSeconds(const EncodingProfile& profile, int seconds) {
-  return RunEngine(profile, seconds, kMoving).cpuSeconds;
+  DrainServer server;
+  double cpuSeconds = RunEngine(profile, seconds, kMoving, server.port()).cpuSeconds;
+  return cpuSeconds - server.cpuSeconds();
 }
 
 // CPU seconds of a gst-launch-1.0 process doing the same encode into a file.
@@ -238,7 +256,10 @@ void BM_AchievedVideoRate(benchmark::State& state) {
   const Content& content = kContents[state.range(1)];
   state.SetLabel(content.name);
   EngineRun run;
-  for (auto _ : state) run = RunEngine(profile, kMediaSeconds, content);
+  for (auto _ : state) {
+    DrainServer server;
+    run = RunEngine(profile, kMediaSeconds, content, server.port());
+  }
   double frames = static_cast<double>(run.video.encoded + run.video.dropped);
   double seconds = frames * profile.frameRate.denominator / profile.frameRate.numerator;
   state.counters["target_kbps"] = profile.videoBitrate / 1000.0;
@@ -249,6 +270,45 @@ BENCHMARK(BM_AchievedVideoRate)
     ->ArgsProduct({{109, 148, 282}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The pushed stream as GStreamer's own demuxer and decoders see it.
+test::AsfFacts PushedStream(const EncodingProfile& profile, int seconds, const Content& content) {
+  test::TestPushServer server;
+  RunEngine(profile, seconds, content, server.port());
+  test::TestPushServer::Bytes file = server.asfFile();
+  std::string path = "/tmp/vistacast-pacing-bench-" + std::to_string(getpid()) + ".asf";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+  test::AsfFacts facts = test::ProbeAsf(path);
+  std::remove(path.c_str());
+  return facts;
+}
+
+// Pictures from files whose rate is not the profile's, on the pushed stream:
+// the rate over the whole stream and over its busiest buffer window beside
+// the profile's, the share of pictures kept, and the longest a picture stands
+// still beside what it may (half a second where the picture moves; 1.6 times
+// what one picture at the coarsest quantizer costs at the rate, on noise).
+void BM_Pacing(benchmark::State& state) {
+  EncodingProfile profile = ProfileOf(static_cast<int>(state.range(0)));
+  const Content& content = kFileContents[state.range(1)];
+  state.SetLabel(content.name);
+  test::AsfFacts facts;
+  for (auto _ : state) facts = PushedStream(profile, kMediaSeconds, content);
+  double framesPerSecond = static_cast<double>(profile.frameRate.numerator) / profile.frameRate.denominator;
+  std::vector<double> windows = test::VideoKbpsPerWindow(facts, 0, 5, 1 / framesPerSecond);
+  double target = profile.videoBitrate / 1000.0;
+  double gapTarget = content.moving ? 0.5
+                                    : 1.6 * test::CoarsestPictureBits(VideoSourceText(kMediaSeconds, content), profile) /
+                                          profile.videoBitrate;
+  state.counters["target_kbps"] = target;
+  state.counters["video_kbps"] = facts.videoKbps;
+  state.counters["most_window_over_target"] =
+      windows.empty() ? 0 : *std::max_element(windows.begin(), windows.end()) / target;
+  state.counters["pictures_kept_pct"] = 100 * facts.videoTimes.size() / (facts.seconds * framesPerSecond + 1);
+  state.counters["longest_gap_ms"] = test::LongestGap(facts.videoTimes) * 1000;
+  state.counters["gap_target_ms"] = gapTarget * 1000;
+}
+BENCHMARK(BM_Pacing)->ArgsProduct({{109, 148, 282}, {0, 1, 2}})->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RunStateRead(benchmark::State& state) {
   auto encoder = CoWMEncoder::Create();

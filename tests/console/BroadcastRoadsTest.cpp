@@ -6,6 +6,7 @@
 #include "console/EncoderConfigFile.h"
 #include "platform/encoder/EncoderConfigReader.h"
 #include "platform/shell/IconHandle.h"
+#include "support/media/UnplayableFiles.h"
 
 namespace vc::test {
 namespace {
@@ -140,18 +141,30 @@ TEST_F(BroadcastTest, PressWhileThePollHasClearedTheFlagStartsAgain) {
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// The warning box shows the exception's message; the toggle then takes the stop road.
+// The warning box shows the exception's message; the toggle then takes the
+// stop road, which leaves no timer to start the encoder again.
 TEST_F(BroadcastTest, FailedStartShowsTheMessageThenStops) {
   struct Case {
     const char* what;
     QString user;
-    const char* file;
+    QString file;
     QString message;
   };
   const QString missing = folder.file(QStringLiteral("missing.mkv"));
+  const QString text = folder.file(QStringLiteral("garbage.mkv"));
+  const QString empty = folder.file(QStringLiteral("empty.mkv"));
+  const QString unknownCodec = folder.file(QStringLiteral("unknown-codec.mkv"));
+  ASSERT_TRUE(WriteTextFile(text, 20'000));
+  ASSERT_TRUE(WriteEmptyFile(empty));
+  ASSERT_TRUE(WriteMatroskaOfUnknownCodec(unknownCodec));
+  const auto cannotBePlayed = [](const QString& file) { return QStringLiteral("\"%1\" cannot be played").arg(file); };
   const Case cases[] = {
-      {"a user name that names a file elsewhere", QStringLiteral("../fora"), "a.mkv", QStringLiteral("../fora")},
-      {"a file the encoder cannot find", QStringLiteral("radioteste"), nullptr, missing},
+      {"a user name that names a file elsewhere", QStringLiteral("../fora"), Video("a.mkv"), QStringLiteral("../fora")},
+      {"a file the encoder cannot find", QStringLiteral("radioteste"), missing, missing},
+      {"a file of text", QStringLiteral("radioteste"), text, cannotBePlayed(text)},
+      {"a file of no bytes", QStringLiteral("radioteste"), empty, cannotBePlayed(empty)},
+      {"a file whose only stream no decoder knows", QStringLiteral("radioteste"), unknownCodec,
+       cannotBePlayed(unknownCodec)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,7 +173,7 @@ TEST_F(BroadcastTest, FailedStartShowsTheMessageThenStops) {
     form->cdsArquivos->CreateDataSet();
     form->sUsuario = c.user;
     form->sTipoEntradaDados = QStringLiteral("A");
-    AppendFileRow(*form, c.file ? Video(c.file) : missing);
+    AppendFileRow(*form, c.file);
 
     form->BAtivarClick(form);
 

@@ -83,6 +83,7 @@ class DeviceSourcesTest : public MainWindowTest {
 };
 
 TEST_F(DeviceSourcesTest, ACardFillsTheInputListsAndTheTuner) {
+  tuner->channel = 33;
   Load(kCard, kMicrophone);
   EXPECT_TRUE(Capture().IsOpen());
   EXPECT_FALSE(form->FUpdatingSources);
@@ -98,11 +99,41 @@ TEST_F(DeviceSourcesTest, ACardFillsTheInputListsAndTheTuner) {
   EXPECT_EQ(form->EditCanal->Properties()->MinValue(), 2);
   EXPECT_EQ(form->EditCanal->Properties()->MaxValue(), 69);
   EXPECT_TRUE(boxes.boxes.empty());
-  // The channel 0 of the form lies below the tuner's range: the clamp is the
-  // first change of the channel, and it tunes.
-  EXPECT_EQ(form->EditCanal->Value(), 2);
-  EXPECT_FALSE(Capture().TVTuner().UseCurrent());
-  EXPECT_EQ(tuner->writes, QStringList{QStringLiteral("channel 2")});
+  // The channel 0 of the form lies below the tuner's range; new bounds are no
+  // change of the channel: nothing is tuned, and the device keeps its own.
+  EXPECT_EQ(form->EditCanal->Value(), 0);
+  EXPECT_TRUE(Capture().TVTuner().UseCurrent());
+  EXPECT_TRUE(tuner->writes.isEmpty()) << tuner->writes.join(", ").toStdString();
+  EXPECT_EQ(tuner->channel, 33);
+}
+
+// A radio tuner gives its range in hertz.
+TEST_F(DeviceSourcesTest, RadioBoundsInHertzTuneNothing) {
+  tuner->channels = {87'500'000, 108'000'000};
+  tuner->channel = 97'900'000;
+  Load(kCard, kMicrophone);
+  EXPECT_EQ(form->EditCanal->Properties()->MinValue(), 87'500'000);
+  EXPECT_EQ(form->EditCanal->Value(), 0);
+  EXPECT_TRUE(Capture().TVTuner().UseCurrent());
+  EXPECT_TRUE(tuner->writes.isEmpty()) << tuner->writes.join(", ").toStdString();
+  EXPECT_EQ(tuner->channel, 97'900'000);
+}
+
+// The channel that the operator chose stays in the box when the card is
+// loaded again in radio mode, and the load tunes nothing of its own.
+TEST_F(DeviceSourcesTest, ReloadingInRadioModeKeepsTheChosenTvChannel) {
+  tuner->mode = tvmTV;
+  Load(kCard, kMicrophone);
+  form->EditCanal->SetValue(7);
+  ASSERT_EQ(tuner->writes, QStringList{QStringLiteral("channel 7")});
+
+  tuner->mode = tvmFMRadio;
+  tuner->channels = {87'500'000, 108'000'000};
+  tuner->writes.clear();
+  Load(kCard, kMicrophone);
+  EXPECT_EQ(form->EditCanal->Value(), 7);
+  EXPECT_EQ(tuner->writes.filter(QStringLiteral("channel")), QStringList{})
+      << "the stored channel 7 is refused by the radio's range, and no other is tuned";
 }
 
 TEST_F(DeviceSourcesTest, TheScreenPutsTheTunerAndInputsAwayAndLeavesTheComponent) {
@@ -199,7 +230,6 @@ TEST_F(DeviceSourcesTest, TheCurrentModeAndInputTypeOfTheDeviceAreShown) {
 }
 
 TEST_F(DeviceSourcesTest, TheFillsModeGoesBackToTheTunerButItsInputTypeDoesNot) {
-  tuner->channels = {0, 125};  // the form's channel is in range: no clamp
   tuner->mode = tvmAMRadio;
   Load(kCard, kMicrophone);
   EXPECT_TRUE(form->RadioButtonAM->Checked());
@@ -234,7 +264,6 @@ TEST_F(DeviceSourcesTest, TheModeRadiosWriteTheirModes) {
 }
 
 TEST_F(DeviceSourcesTest, TheFirstChannelChangeTunesAndLetsStoredValuesReachTheDevice) {
-  tuner->channels = {0, 125};  // the form's channel is in range: no clamp
   Load(kCard, kMicrophone);
   ASSERT_TRUE(Capture().TVTuner().UseCurrent());
   form->RadioButtonAM->SetChecked(true);  // before the first change: only stored

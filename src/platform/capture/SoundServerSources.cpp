@@ -16,7 +16,9 @@ void TakeDefaultSource(pa_context*, const pa_server_info* info, void* data) {
 void TakeSource(pa_context*, const pa_source_info* info, int endOfList, void* data) {
   if (endOfList != 0 || info == nullptr) return;
   const char* description = info->description != nullptr ? info->description : info->name;
-  static_cast<std::vector<SoundServerSource>*>(data)->push_back({info->name, QString::fromUtf8(description), false});
+  static_cast<std::vector<SoundServerSource>*>(data)->push_back(
+      {info->name, QString::fromUtf8(description), false, info->monitor_of_sink != PA_INVALID_INDEX,
+       QString::fromUtf8(pa_proplist_gets(info->proplist, "sysfs.path"))});
 }
 
 }  // namespace

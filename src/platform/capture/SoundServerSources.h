@@ -8,11 +8,15 @@ namespace vc::platform {
 
 // A capture source of the sound server (a microphone, a line in, the monitor
 // of an output): the server's own name for it, the description people see,
-// and whether the server takes it as its default source.
+// whether the server takes it as its default source, whether it is an
+// output's monitor, and the sysfs path of the sound card it belongs to
+// ("sysfs.path", without "/sys"; empty when it has none).
 struct SoundServerSource {
   std::string name;
   UnicodeString description;
   bool isDefault = false;
+  bool isMonitor = false;
+  UnicodeString sysfsPath;
 };
 
 // The sound server's sources, the newest first, as GStreamer's device

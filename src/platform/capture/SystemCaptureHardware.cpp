@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/capture/PhysicalDevice.h"
 #include "platform/capture/PulseSourcePorts.h"
 #include "platform/capture/SoundServerSources.h"
 #include "platform/capture/V4l2CaptureNodes.h"
@@ -71,7 +72,17 @@ GstElement* SystemCaptureHardware::MakeAudioSource(const UnicodeString& deviceNa
   return source ? MakeDeviceSource("pulsesrc", source->name) : nullptr;
 }
 
-GstElement* SystemCaptureHardware::MakeSharedAudioSource(const UnicodeString&) const { return nullptr; }
+GstElement* SystemCaptureHardware::MakeSharedAudioSource(const UnicodeString& videoDeviceName) const {
+  const std::optional<V4l2CaptureNode> node = FindVideoNode(videoDeviceName);
+  return node ? MakeSoundSourceOf(node->sysfsPath) : nullptr;
+}
+
+GstElement* SystemCaptureHardware::MakeSoundSourceOf(const UnicodeString& sysfsPath) const {
+  for (const SoundServerSource& source : ListSoundServerSources())
+    if (!source.isMonitor && OnOnePhysicalDevice(sysfsPath, source.sysfsPath))
+      return MakeDeviceSource("pulsesrc", source.name);
+  return nullptr;
+}
 
 std::unique_ptr<CaptureInputs> SystemCaptureHardware::OpenVideoInputs(const UnicodeString& deviceName) const {
   if (auto node = OpenV4l2Node(deviceName)) return std::make_unique<V4l2Inputs>(std::move(node));

@@ -17,11 +17,17 @@ class SystemCaptureHardware : public CaptureHardware {
   QStringList AudioDeviceNames() const override;
   GstElement* MakeVideoSource(const UnicodeString& deviceName) const override;
   GstElement* MakeAudioSource(const UnicodeString& deviceName) const override;
-  // V4L2 devices carry no sound of their own.
+  // A V4L2 device's own sound is the sound server's capture source on the
+  // same physical device (MakeSoundSourceOf).
   GstElement* MakeSharedAudioSource(const UnicodeString& videoDeviceName) const override;
   std::unique_ptr<CaptureInputs> OpenVideoInputs(const UnicodeString& deviceName) const override;
   std::unique_ptr<CaptureInputs> OpenAudioInputs(const UnicodeString& deviceName) const override;
   std::unique_ptr<CaptureTuner> OpenTuner(const UnicodeString& videoDeviceName) const override;
+
+  // A source element for the sound server's capture source (no output's
+  // monitor) whose sound card lies on the physical device of the device at
+  // `sysfsPath`, the first that the server lists; null when there is none.
+  GstElement* MakeSoundSourceOf(const UnicodeString& sysfsPath) const;
 };
 
 }  // namespace vc::platform

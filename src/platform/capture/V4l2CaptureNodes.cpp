@@ -68,7 +68,10 @@ std::optional<V4l2CaptureNode> CaptureNode(const QString& path) {
 std::vector<V4l2CaptureNode> ListV4l2CaptureNodes() {
   std::vector<V4l2CaptureNode> nodes;
   for (const KernelDevice& device : KernelDevices())
-    if (auto node = CaptureNode(device.node)) nodes.push_back(*node);
+    if (auto node = CaptureNode(device.node)) {
+      node->sysfsPath = device.kernelPath;
+      nodes.push_back(*node);
+    }
   return nodes;
 }
 

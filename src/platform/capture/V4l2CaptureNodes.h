@@ -5,10 +5,12 @@
 
 namespace vc::platform {
 
-// A V4L2 device node that captures video, with the card name its driver gives.
+// A V4L2 device node that captures video, with the card name its driver
+// gives and where the kernel's device tree has it (its sysfs path).
 struct V4l2CaptureNode {
   UnicodeString path;
   UnicodeString card;
+  UnicodeString sysfsPath;
 };
 
 // The machine's video capture nodes as GStreamer's device monitor lists

@@ -27,14 +27,16 @@ VC_DEFINE_CLASS(TcxSpinEdit, TcxCustomEdit)
 TcxSpinEdit::TcxSpinEdit(TComponent* owner)
     : TcxCustomEdit(owner, [] { return new QSpinBox; }, std::make_unique<TcxSpinEditProperties>()) {
   SetBounds(0, 0, 121, 21);
-  Properties()->OnSettingsChange = [this] { ApplyLimits(); };
+  Properties()->OnSettingsChange = [this] { ShowValue(); };
 }
 
 void TcxSpinEdit::WidgetMade() {
   ShowValue();
-  QObject::connect(Spin(), &QSpinBox::valueChanged, Spin(), [this](int value) {
+  QObject::connect(Spin(), &QSpinBox::valueChanged, Spin(), [this](int shown) {
+    const int value = Limited(shown);
     if (value == value_) return;
     value_ = value;
+    if (value != shown) ShowValue();
     ChangedFromEvent();
   });
 }
@@ -47,21 +49,16 @@ void TcxSpinEdit::SetValue(int value) {
   Changed();
 }
 
+// A value that newer limits leave outside them is shown as it is; the next
+// step of the operator's brings it within.
 void TcxSpinEdit::ShowValue() {
   if (!HandleAllocated()) return;
   const QSignalBlocker blocker(Spin());
-  Spin()->setRange(Minimum(), Maximum());
+  Spin()->setRange(std::min(Minimum(), value_), std::max(Maximum(), value_));
   Spin()->setValue(value_);
 }
 
 QSpinBox* TcxSpinEdit::Spin() const { return static_cast<QSpinBox*>(Widget()); }
-
-// New limits pull a value outside them in, as the editor shows it; that is a
-// change of Value like any other.
-void TcxSpinEdit::ApplyLimits() {
-  ShowValue();
-  SetValue(value_);
-}
 
 int TcxSpinEdit::Minimum() const {
   return Properties()->HasLimits() ? static_cast<int>(std::ceil(Properties()->MinValue())) : INT_MIN;

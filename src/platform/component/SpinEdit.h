@@ -22,7 +22,8 @@ class TcxSpinEditProperties : public TcxCustomEditProperties {
 };
 
 // A whole-number editor with up and down arrows. A change of Value, by the
-// operator, by code or by new limits that clamp it, fires Properties.OnChange.
+// operator or by code, fires Properties.OnChange. The limits bound each new
+// value; new limits leave the value as it is, and shown, until it next changes.
 class TcxSpinEdit : public TcxCustomEdit {
   VC_CLASS(TcxSpinEdit)
 
@@ -40,7 +41,6 @@ class TcxSpinEdit : public TcxCustomEdit {
  private:
   QSpinBox* Spin() const;
   void ShowValue();
-  void ApplyLimits();
   int Minimum() const;
   int Maximum() const;
   int Limited(int value) const;

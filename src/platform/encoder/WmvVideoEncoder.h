@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "platform/encoder/EncoderConfig.h"
+#include "platform/encoder/PicturePacer.h"
 #include "platform/encoder/PushPacket.h"
 
 struct AVCodecContext;
@@ -13,11 +13,10 @@ struct AVPacket;
 
 namespace vc::platform {
 
-// Windows Media Video 8 through libavcodec, driven with the profile's frame
-// interval as time base so that its rate control holds the profile's bit
-// rate. Where even the coarsest quantizer gives more than the rate allows
-// (noise), whole frames are left out rather than the rate exceeded.
-// Used by one thread at a time.
+// Windows Media Video 8 through libavcodec, each picture at the quantizer that
+// the pacer picks; where even the coarsest quantizer gives more than the rate
+// allows (noise), the pacer leaves pictures out evenly rather than the rate
+// exceeded. Used by one thread at a time.
 class WmvVideoEncoder {
  public:
   struct Picture {  // I420 planes
@@ -48,9 +47,9 @@ class WmvVideoEncoder {
   Figures figures() const { return figures_; }
 
  private:
-  bool hasRoomFor(std::int64_t frame, bool key);
-  void account(const Packet& packet);
-  std::vector<Packet> receivePackets();
+  // The picture's packets as encoded at the choice's quantizer.
+  std::vector<Packet> encode(const Picture& picture, const PicturePacer::Choice& choice);
+  std::vector<Packet> receivePackets(std::int64_t frame);
   [[noreturn]] void fail(const char* what, int error) const;
 
   struct Free {
@@ -62,22 +61,11 @@ class WmvVideoEncoder {
   std::unique_ptr<AVFrame, Free> frame_;
   std::unique_ptr<AVPacket, Free> packet_;
   Bytes codecData_;
-  int keyInterval_ = 1;
-  std::int64_t lastKey_ = -1;
-
-  // The pictures sent within the last buffer window, oldest first: a picture
-  // goes only when it fits into what the rate allows over one window.
-  struct Sent {
-    std::int64_t frame;
-    double bits;
-  };
-  std::deque<Sent> window_;
-  double windowBits_ = 0;
-  std::int64_t windowFrames_ = 1;
-  double windowBudget_ = 0;
-  double lastKeyBits_ = 0;
-  double lastBits_ = 0;
+  PicturePacer pacer_;
   std::int64_t lastFrame_ = -1;
+  // What libavcodec numbers the pictures it is given: a picture made again
+  // gets a number of its own.
+  std::int64_t attempts_ = 0;
   Figures figures_;
 };
 

@@ -216,12 +216,12 @@ void FilePlayout::Deliver(unsigned entry, const VideoFrame* picture, const Audio
   }
 }
 
-bool FileWatch::Shows(const QString& path) {
+bool FileWatch::Plays(const QString& path) {
   const QString key = SameFileKey(path);
   std::lock_guard lock(BoardMutex());
   return std::any_of(Playouts().begin(), Playouts().end(), [&](const FilePlayout* playout) {
     const FilePlayout::Entry* current = playout->Current();
-    return current != nullptr && current->path == key;
+    return current != nullptr && current->id == playout->reached_ && current->path == key;
   });
 }
 

@@ -80,8 +80,9 @@ class FileWatch {
     std::function<void(GstClockTime position)> lost;
   };
 
-  // Whether a playout shows `path` now.
-  static bool Shows(const QString& path);
+  // Whether a playout shows `path` now and its media has begun to pass: a
+  // file that a playout is only about to show may yet prove unplayable.
+  static bool Plays(const QString& path);
   // Null when no playout shows `path` now.
   static std::unique_ptr<FileWatch> Start(const QString& path, VideoSourcePin& pictures, AudioSourcePin& sound,
                                           Events events);

@@ -68,7 +68,9 @@ void TVLDSVideoPlayer::SetEnabled(bool enabled) {
   Open();
   enabled_ = false;
   StopWatching();
-  if (!Watch()) {
+  if (Watch()) {
+    if (decodes_) pipeline_->Stop(GST_STATE_READY);  // tried, and now not needed
+  } else {
     if (!decodes_) LoadPipeline(fileName_);
     pipeline_->Start(GST_STATE_PLAYING);
   }
@@ -83,7 +85,9 @@ void TVLDSVideoPlayer::Load() {
   const QFileInfo file(fileName_);
   if (!file.isFile() || !file.isReadable())
     throw EMediaError(QStringLiteral("The video file \"%1\" does not exist or cannot be read.").arg(fileName_));
-  if (FileWatch::Shows(fileName_)) {
+  // A file whose playout has not yet shown any of it is tried here all the
+  // same: only media that has begun to pass tells that the file plays.
+  if (FileWatch::Plays(fileName_)) {
     if (pipeline_ != nullptr) pipeline_->Stop(GST_STATE_READY);
     decodes_ = false;
   } else {

@@ -17,7 +17,8 @@ class MediaPipeline;
 // threads of its own. A file that another component plays at this moment
 // (the encoder's file list) is not decoded again: the player hands on what
 // that playout shows, and decodes by itself only from where the playout
-// went away.
+// went away. A file that the playout has not begun to show yet is opened here
+// first all the same, so that one which cannot be played is told at once.
 class TVLDSVideoPlayer : public QObject {
  public:
   explicit TVLDSVideoPlayer(QObject* owner = nullptr);

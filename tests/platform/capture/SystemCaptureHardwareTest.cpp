@@ -123,6 +123,42 @@ TEST(SystemSoundSources, AreListedNewestFirstAndDefaultIsTheServersDefaultSource
   }
 }
 
+// A card's own sound is the server's capture source on the card's USB device
+// or PCI card; the sources are published as the server publishes the cards it
+// finds through udev.
+TEST(SystemSoundSources, ACardsOwnSoundIsTheSourceOnTheSameDevice) {
+  using Card = PrivateSoundServer::CardSource;
+  PrivateSoundServer server(
+      {}, {Card{"alsa_input.pci-0000_00_1f.3.analog-stereo", "Built-in Audio Analog Stereo",
+                "/devices/pci0000:00/0000:00:1f.3/sound/card0", "pci-0000:00:1f.3", "pci"},
+           Card{"alsa_input.usb-Fake_Grabber-02.analog-stereo", "USB Grabber Analog Stereo",
+                "/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.2/sound/card1", "pci-0000:00:14.0-usb-0:2:1.2", "usb"},
+           Card{"alsa_input.pci-0000_04_00.1.analog-stereo", "TV Card Audio Analog Stereo",
+                "/devices/pci0000:00/0000:00:1c.3/0000:04:00.1/sound/card2", "pci-0000:04:00.1", "pci"}});
+  ASSERT_TRUE(server.Running());
+  const SystemCaptureHardware hardware;
+  const struct {
+    const char* card;
+    const char* source;  // none: null
+  } cases[] = {
+      {"/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/video4linux/video0",
+       "alsa_input.usb-Fake_Grabber-02.analog-stereo"},
+      {"/sys/devices/pci0000:00/0000:00:1c.3/0000:04:00.0/video4linux/video1",
+       "alsa_input.pci-0000_04_00.1.analog-stereo"},
+      {"/sys/devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.0/video4linux/video2", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    GstElement* source = hardware.MakeSoundSourceOf(QString::fromLatin1(c.card));
+    if (c.source == nullptr) {
+      EXPECT_EQ(source, nullptr) << c.card;
+      continue;
+    }
+    ASSERT_NE(source, nullptr) << c.card;
+    EXPECT_EQ(DeviceOf(source), QString::fromLatin1(c.source)) << c.card;
+  }
+}
+
 // Without a sound server that answers, there is no audio device, and asking
 // neither starts a server nor waits for long.
 TEST(SystemSoundSources, NoneWithoutAServerThatAnswers) {

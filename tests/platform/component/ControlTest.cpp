@@ -200,40 +200,48 @@ TEST_F(ControlTest, ASpinEditReportsEveryNewValueWithinItsLimits) {
   EXPECT_EQ(spin->Value(), -40) << "equal limits mean none";
   spin->Properties()->SetMinValue(1);
   spin->Properties()->SetMaxValue(158);
-  EXPECT_EQ(spin->Value(), 1) << "the new limits clamp";
   spin->SetValue(200);
   EXPECT_EQ(spin->Value(), 158);
   spin->SetValue(158);
   static_cast<QSpinBox*>(spin->Widget())->setValue(12);
   EXPECT_EQ(spin->Value(), 12);
-  EXPECT_EQ(log, (QStringList{"Change:EditCanal", "Change:EditCanal", "Change:EditCanal", "Change:EditCanal"}));
+  EXPECT_EQ(log, (QStringList{"Change:EditCanal", "Change:EditCanal", "Change:EditCanal"}));
 }
 
-TEST_F(ControlTest, NewLimitsClampTheValueAsTheEditorShowsIt) {
+// New limits are no change of the value: it stays, shown as it is, and
+// nothing is reported until the next step brings it within them.
+TEST_F(ControlTest, NewLimitsLeaveTheValueUntilItNextChanges) {
   struct Case {
     int value;
     double minValue, maxValue;
-    int clamped;
+    int step;
+    int afterStep;
   };
   const Case cases[] = {
-      {0, 2, 69, 2},       // below: the lowest channel
-      {100, 2, 69, 69},    // above: the highest
-      {7, 2, 69, 7},       // inside: unchanged
-      {-5, 0, 0, -5},      // equal limits are none
-      {12, 14.5, 20.5, 15},  // fractional limits round inwards
+      {0, 2, 69, 1, 2},                          // below: the lowest channel
+      {100, 2, 69, -1, 69},                      // above: the highest
+      {7, 2, 69, 1, 8},                          // inside
+      {-5, 0, 0, 1, -4},                         // equal limits are none
+      {12, 14.5, 20.5, 1, 15},                   // fractional limits round inwards
+      {7, 87'500'000, 108'000'000, 1, 87'500'000},  // a TV channel under a radio tuner's limits in hertz
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     auto* spin = Make<TcxSpinEdit>("EditCanal");
+    auto* widget = static_cast<QSpinBox*>(spin->Widget());
     spin->SetValue(c.value);
     QStringList changes;
     spin->Properties()->OnChange = [&](TObject*) { changes.append(QString::number(spin->Value())); };
     spin->Properties()->SetMinValue(c.minValue);
     spin->Properties()->SetMaxValue(c.maxValue);
-    EXPECT_EQ(spin->Value(), c.clamped);
-    EXPECT_EQ(static_cast<QSpinBox*>(spin->Widget())->value(), c.clamped);
-    const QStringList expected = c.clamped == c.value ? QStringList{} : QStringList{QString::number(c.clamped)};
-    EXPECT_EQ(changes, expected) << "a clamp is a change of Value";
+    EXPECT_EQ(spin->Value(), c.value);
+    EXPECT_EQ(widget->value(), c.value);
+    EXPECT_TRUE(changes.isEmpty());
+
+    widget->stepBy(c.step);
+    EXPECT_EQ(spin->Value(), c.afterStep);
+    EXPECT_EQ(widget->value(), c.afterStep);
+    EXPECT_EQ(changes, QStringList{QString::number(c.afterStep)});
     delete spin;
   }
 }

@@ -20,6 +20,7 @@ struct StreamCount {
   int height = 0;
   std::vector<double> times;
   std::vector<std::size_t> sizes;
+  std::vector<bool> keys;
 
   double kbps() const {
     double span = first == GST_CLOCK_TIME_NONE ? 0 : static_cast<double>(last - first) / GST_SECOND;
@@ -38,6 +39,7 @@ GstFlowReturn Count(GstAppSink* sink, gpointer data) {
   if (GST_CLOCK_TIME_IS_VALID(stamp)) {
     count->times.push_back(static_cast<double>(stamp) / GST_SECOND);
     count->sizes.push_back(gst_buffer_get_size(buffer));
+    count->keys.push_back(!GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DELTA_UNIT));
     if (count->first == GST_CLOCK_TIME_NONE || stamp < count->first) count->first = stamp;
     count->last = std::max(count->last, stamp);
   }
@@ -105,6 +107,7 @@ AsfFacts ProbeAsf(const std::string& path) {
   facts.audioKbps = audioBytes.kbps();
   facts.videoTimes = videoBytes.times;
   facts.videoSizes = videoBytes.sizes;
+  facts.videoKeys = videoBytes.keys;
   facts.decodedFrameTimes = videoFrames.times;
   facts.seconds = videoFrames.first == GST_CLOCK_TIME_NONE
                       ? 0
@@ -124,6 +127,13 @@ std::vector<double> VideoKbpsPerWindow(const AsfFacts& facts, double from, doubl
     rates.push_back(bytes * 8 / window / 1000);
   }
   return rates;
+}
+
+double LongestGap(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  double longest = 0;
+  for (std::size_t i = 1; i < times.size(); ++i) longest = std::max(longest, times[i] - times[i - 1]);
+  return longest;
 }
 
 void MakeMediaFile(const std::string& path, double seconds, int pattern) {

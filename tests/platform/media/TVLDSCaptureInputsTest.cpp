@@ -158,5 +158,43 @@ TEST(CaptureSound, TheSoundServersDeviceIsListedOpenedAndPreviewed) {
   SetCaptureHardware(nullptr);
 }
 
+// "Share Video Device" is the capture card's own sound: the sound server's
+// source on the card's USB device. A fake card stands in for the card's
+// video node; a card that has no sound of its own opens without sound.
+TEST(CaptureSound, TheCardsOwnSoundIsTheServersSourceOnTheSameDevice) {
+  PrivateSoundServer server({}, {{QStringLiteral("alsa_input.usb-Fake_Grabber-02.analog-stereo"),
+                                  QStringLiteral("USB Grabber Analog Stereo"),
+                                  QStringLiteral("/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.2/sound/card1"),
+                                  QStringLiteral("pci-0000:00:14.0-usb-0:2:1.2"), QStringLiteral("usb")}});
+  ASSERT_TRUE(server.Running());
+  auto hardware = std::make_shared<FakeVideoWithSystemSound>();
+  FakeCaptureHardware::VideoDevice grabber{QStringLiteral("Fake USB Grabber")};
+  grabber.sysfsPath = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/video4linux/video0");
+  FakeCaptureHardware::VideoDevice webcam{QStringLiteral("Fake Webcam On Another Port")};
+  webcam.sysfsPath = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.0/video4linux/video1");
+  hardware->AddVideoDevice(grabber);
+  hardware->AddVideoDevice(webcam);
+  SetCaptureHardware(hardware);
+  {
+    TVLDSCapture capture;
+    AudioProbe sound;
+    sound.pin.Link(capture.AudioOutputPin());
+    capture.VideoCaptureDevice().SetDeviceName(grabber.name);
+    capture.AudioCaptureDevice().SetDeviceName(QStringLiteral("Share Video Device"));
+    capture.Open();
+    ASSERT_TRUE(capture.IsOpen());
+    capture.Start();
+    EXPECT_TRUE(WaitFor([&] { return sound.Count() >= 5; }));
+    capture.Close();
+
+    EXPECT_EQ(hardware->MakeSharedAudioSource(webcam.name), nullptr);
+    capture.VideoCaptureDevice().SetDeviceName(webcam.name);
+    capture.Open();
+    EXPECT_TRUE(capture.IsOpen()) << "the pictures come without sound";
+    capture.Close();
+  }
+  SetCaptureHardware(nullptr);
+}
+
 }  // namespace
 }  // namespace vc::test

@@ -49,6 +49,7 @@ class FakeCaptureHardware : public vc::platform::CaptureHardware {
     int framesPerSecond = 15;
     std::shared_ptr<FakeInputBoard> inputs;  // none: no inputs
     std::shared_ptr<FakeTunerState> tuner;   // none: no tuner
+    QString sysfsPath;  // where the kernel's device tree would have the card
   };
   struct AudioDevice {
     QString name;
@@ -94,8 +95,10 @@ class FakeCaptureHardware : public vc::platform::CaptureHardware {
   std::unique_ptr<vc::platform::CaptureInputs> OpenAudioInputs(const QString& deviceName) const override;
   std::unique_ptr<vc::platform::CaptureTuner> OpenTuner(const QString& videoDeviceName) const override;
 
- private:
+ protected:
   const VideoDevice* FindVideo(const QString& deviceName) const;
+
+ private:
   const AudioDevice* FindAudio(const QString& deviceName) const;
 
   std::vector<VideoDevice> videoDevices_;

@@ -11,7 +11,8 @@ namespace {
 constexpr auto kStartDeadline = std::chrono::seconds(15);
 }
 
-PrivateSoundServer::PrivateSoundServer(const QStringList& moreSinks) : previousServer_(qgetenv("PULSE_SERVER")) {
+PrivateSoundServer::PrivateSoundServer(const QStringList& moreSinks, const std::vector<CardSource>& cardSources)
+    : previousServer_(qgetenv("PULSE_SERVER")) {
   const QString socket = folder_.filePath(QStringLiteral("native"));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), folder_.path());
@@ -28,6 +29,12 @@ PrivateSoundServer::PrivateSoundServer(const QStringList& moreSinks) : previousS
               << QStringLiteral("module-null-sink sink_name=sink%1 sink_properties=device.description=%2")
                      .arg(i + 1)
                      .arg(moreSinks[i]);
+  for (const CardSource& card : cardSources)
+    arguments << QStringLiteral("-L")
+              << QStringLiteral("module-remap-source master=null.monitor source_name=%1 source_properties='"
+                                "device.description=\"%2\" device.class=sound device.api=alsa sysfs.path=%3 "
+                                "device.bus_path=%4 device.bus=%5'")
+                     .arg(card.name, card.description, card.sysfsPath, card.busPath, card.bus);
   arguments << QStringLiteral("-L")
             << QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket);
   server_.start(QStringLiteral("pulseaudio"), arguments);
