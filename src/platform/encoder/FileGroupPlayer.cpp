@@ -138,6 +138,7 @@ FileGroupPlayer::Feed FileGroupPlayer::makeFeed(const std::string& caps, void (F
 }
 
 void FileGroupPlayer::releaseFeed(Feed& feed) {
+  DropWaiting(feed);
   if (feed.lastPicture) gst_buffer_unref(feed.lastPicture);
   gst_caps_unref(feed.caps);
   gst_object_unref(feed.bin);
@@ -208,6 +209,12 @@ bool FileGroupPlayer::playFile(const std::string& uri) {
 GstElement* FileGroupPlayer::openFile(const std::string& uri) {
   for (std::optional<Feed>* feed : {&video_, &audio_})
     if (*feed) (*feed)->inFile = (*feed)->placed = false;
+  if (video_) video_->ownEnd = fileStart_;
+  {
+    std::lock_guard lock(mutex_);
+    soundReached_ = fileStart_;
+    soundHeard_ = soundEnded_ = picturesEnded_ = false;
+  }
   GstElement* pipeline = gst_pipeline_new(nullptr);
   GstElement* decoder = MakeElement("uridecodebin");
   g_object_set(decoder, "uri", uri.c_str(), nullptr);
@@ -218,8 +225,15 @@ GstElement* FileGroupPlayer::openFile(const std::string& uri) {
 }
 
 // Where the file ends, both kinds of media end: the shorter one is made up.
+// Media already handed on is never taken back.
 void FileGroupPlayer::endFile() {
   GstClockTime end = fileStart_;
+  if (video_) {
+    const Reach reach = picturesReachNow();
+    handOnPictures({reach.until, true});
+    DropWaiting(*video_);
+    end = reach.until;
+  }
   for (std::optional<Feed>* feed : {&video_, &audio_})
     if (*feed) end = std::max(end, (*feed)->position);
   for (std::optional<Feed>* feed : {&video_, &audio_}) {
@@ -286,58 +300,184 @@ void FileGroupPlayer::OnPadAdded(GstElement* decoder, GstPad* pad, FileGroupPlay
 }
 
 GstElement* FileGroupPlayer::branchFor(const std::string& media) {
-  if (media.starts_with("video/") && video_ && !video_->inFile)
-    return MakeSinkBin({MakeElement("videoconvert"), MakeElement("videoscale"), MakeElement("videorate"),
-                        makeSink(*video_, G_CALLBACK(OnVideoSample))});
+  if (media.starts_with("video/") && video_ && !video_->inFile) {
+    GstElement* rate = MakeElement("videorate");
+    GstPad* pad = gst_element_get_static_pad(rate, "sink");
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, OnOwnPicture, this, nullptr);
+    gst_object_unref(pad);
+    return MakeSinkBin({MakeElement("videoconvert"), MakeElement("videoscale"), rate,
+                        makeSink(*video_, G_CALLBACK(OnVideoSample), G_CALLBACK(OnVideoEnd))});
+  }
   if (media.starts_with("audio/") && audio_ && !audio_->inFile)
     return MakeSinkBin({MakeElement("audioconvert"), MakeElement("audioresample"), SoundInPieces(),
-                        makeSink(*audio_, G_CALLBACK(OnAudioSample))});
+                        makeSink(*audio_, G_CALLBACK(OnAudioSample), G_CALLBACK(OnAudioEnd))});
   // Media that the stream does not carry is decoded and dropped.
   GstElement* sink = MakeElement("fakesink");
   g_object_set(sink, "sync", FALSE, "async", FALSE, nullptr);
   return sink;
 }
 
-GstElement* FileGroupPlayer::makeSink(Feed& feed, GCallback onSample) {
+GstElement* FileGroupPlayer::makeSink(Feed& feed, GCallback onSample, GCallback onEnd) {
   GstElement* sink = MakeElement("appsink");
   g_object_set(sink, "sync", FALSE, "emit-signals", TRUE, "caps", feed.caps, nullptr);
   g_signal_connect(sink, "new-sample", onSample, this);
+  g_signal_connect(sink, "eos", onEnd, this);
   feed.inFile = true;
   return sink;
 }
 
+// The file's pictures as it has them, before the change of rate, on the
+// pictures' streaming thread.
+GstPadProbeReturn FileGroupPlayer::OnOwnPicture(GstPad* pad, GstPadProbeInfo* info, gpointer data) {
+  auto* self = static_cast<FileGroupPlayer*>(data);
+  GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+  GstEvent* event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
+  if (!event || !GST_BUFFER_PTS_IS_VALID(buffer)) {
+    if (event) gst_event_unref(event);
+    return GST_PAD_PROBE_OK;
+  }
+  const GstSegment* segment = nullptr;
+  gst_event_parse_segment(event, &segment);
+  const GstClockTime stamp = gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+  gst_event_unref(event);
+  if (GST_CLOCK_TIME_IS_VALID(stamp)) {
+    const GstClockTime duration = GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : 0;
+    self->video_->ownEnd = std::max(self->video_->ownEnd, self->fileStart_ + stamp + duration);
+  }
+  return GST_PAD_PROBE_OK;
+}
+
 GstFlowReturn FileGroupPlayer::OnVideoSample(GstElement* sink, FileGroupPlayer* self) {
-  return self->take(*self->video_, self->audio_ ? &*self->audio_ : nullptr, sink);
+  return self->takePicture(sink);
 }
 
 GstFlowReturn FileGroupPlayer::OnAudioSample(GstElement* sink, FileGroupPlayer* self) {
-  return self->take(*self->audio_, self->video_ ? &*self->video_ : nullptr, sink);
+  return self->takeSound(sink);
 }
 
-// Restamps a decoded buffer onto the stream's clock and passes it on; a kind
-// of media that the file lacks is made up alongside.
-GstFlowReturn FileGroupPlayer::take(Feed& feed, Feed* other, GstElement* sink) {
+GstBuffer* FileGroupPlayer::pull(GstElement* sink, GstClockTime unstamped, GstClockTime& start) const {
   GstSample* sample = gst_app_sink_pull_sample(GST_APP_SINK(sink));
-  if (!sample) return GST_FLOW_EOS;
+  if (!sample) return nullptr;
   GstBuffer* buffer = gst_buffer_ref(gst_sample_get_buffer(sample));
-  GstClockTime stamp =
+  const GstClockTime stamp =
       gst_segment_to_running_time(gst_sample_get_segment(sample), GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
   gst_sample_unref(sample);
-  GstClockTime start = GST_CLOCK_TIME_IS_VALID(stamp) ? fileStart_ + stamp : feed.position;
+  start = GST_CLOCK_TIME_IS_VALID(stamp) ? fileStart_ + stamp : unstamped;
+  return buffer;
+}
+
+// Restamps a decoded picture onto the stream's clock; it waits until it is
+// known to lie within the file. Sound that the file lacks is made up alongside.
+GstFlowReturn FileGroupPlayer::takePicture(GstElement* sink) {
+  Feed& feed = *video_;
+  GstClockTime start;
+  GstBuffer* buffer = pull(sink, feed.waiting.empty() ? feed.position : feed.waiting.back().end(), start);
+  if (!buffer) return GST_FLOW_EOS;
+  feed.waiting.push_back(
+      {buffer, start, GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : frameInterval()});
+  GstFlowReturn result = handOnPictures(picturesReachNow());
+  if (result == GST_FLOW_OK && audio_ && !audio_->inFile) result = fill(*audio_, feed.position);
+  return result;
+}
+
+// Restamps decoded sound onto the stream's clock and passes it on; pictures
+// that the file lacks, or that have ended, are made up alongside.
+GstFlowReturn FileGroupPlayer::takeSound(GstElement* sink) {
+  Feed& feed = *audio_;
+  GstClockTime start;
+  GstBuffer* buffer = pull(sink, feed.position, start);
+  if (!buffer) return GST_FLOW_EOS;
   // Decoders give their sound without holes, while the stamps of some files
   // are not to be trusted (MP3 of variable rate in AVI): within a file the
   // sound is laid end to end, from where its stamp puts its first sample.
-  if (&feed == &*audio_ && (feed.placed || start < feed.position + kTolerance)) start = feed.position;
+  if (feed.placed || start < feed.position + kTolerance) start = feed.position;
   feed.placed = true;
-  if (&feed == &*video_) {
-    if (feed.lastPicture) gst_buffer_unref(feed.lastPicture);
-    feed.lastPicture = gst_buffer_ref(buffer);
-  }
   GstFlowReturn result = fill(feed, start);
   if (result == GST_FLOW_OK) result = push(feed, buffer, start, GST_BUFFER_DURATION(buffer));
   else gst_buffer_unref(buffer);
-  if (result == GST_FLOW_OK && other && !other->inFile) result = fill(*other, feed.position);
+  Reach reach;
+  bool carry;
+  {
+    std::lock_guard lock(mutex_);
+    soundReached_ = feed.position;
+    soundHeard_ = true;
+    reach = picturesReach();
+    carry = video_ && (!video_->inFile || picturesEnded_);
+  }
+  if (result == GST_FLOW_OK && carry) result = carryPictures(reach);
   return result;
+}
+
+// The pictures' own thread carries them up to their end; when the sound
+// goes on after that, the sound's thread carries them from there.
+void FileGroupPlayer::OnVideoEnd(GstElement*, FileGroupPlayer* self) {
+  Reach reach;
+  {
+    std::lock_guard lock(self->mutex_);
+    self->picturesEnded_ = true;
+    reach = self->picturesReach();
+    if (!reach.final) return;
+  }
+  self->handOnPictures(reach);
+}
+
+void FileGroupPlayer::OnAudioEnd(GstElement*, FileGroupPlayer* self) {
+  Reach reach;
+  {
+    std::lock_guard lock(self->mutex_);
+    self->soundEnded_ = true;
+    if (!self->video_ || (self->video_->inFile && !self->picturesEnded_)) return;
+    reach = self->picturesReach();
+  }
+  self->carryPictures(reach);
+}
+
+// The file's sound, where it has any, decides where the file ends; else its
+// own pictures do.
+FileGroupPlayer::Reach FileGroupPlayer::picturesReach() const {
+  if (soundInFile() && (soundHeard_ || !soundEnded_)) return {soundReached_, soundEnded_};
+  return {video_->ownEnd, picturesEnded_};
+}
+
+FileGroupPlayer::Reach FileGroupPlayer::picturesReachNow() {
+  std::lock_guard lock(mutex_);
+  return picturesReach();
+}
+
+GstFlowReturn FileGroupPlayer::handOnPictures(Reach reach) {
+  Feed& feed = *video_;
+  GstFlowReturn result = GST_FLOW_OK;
+  while (result == GST_FLOW_OK && !feed.waiting.empty()) {
+    const Picture picture = feed.waiting.front();
+    const bool within = picture.end() <= reach.until + kTolerance;
+    // Pictures wait for the sound at most as long as decoding runs ahead:
+    // sound that lags them further is missing, and they go on rather than pile up.
+    const bool soundLags = feed.waiting.back().start - picture.start > kLead;
+    if (!within && !reach.final && !soundLags) break;
+    feed.waiting.pop_front();
+    if (!within && reach.final && picture.start + kTolerance >= reach.until) {
+      gst_buffer_unref(picture.buffer);
+      continue;
+    }
+    if (feed.lastPicture) gst_buffer_unref(feed.lastPicture);
+    feed.lastPicture = gst_buffer_ref(picture.buffer);
+    result = fill(feed, picture.start);
+    const GstClockTime duration = within || !reach.final ? picture.duration : reach.until - picture.start;
+    if (result == GST_FLOW_OK) result = push(feed, picture.buffer, picture.start, duration);
+    else gst_buffer_unref(picture.buffer);
+  }
+  return result;
+}
+
+GstFlowReturn FileGroupPlayer::carryPictures(Reach reach) {
+  GstFlowReturn result = handOnPictures(reach);
+  if (result == GST_FLOW_OK && video_->waiting.empty()) result = fill(*video_, reach.until);
+  return result;
+}
+
+void FileGroupPlayer::DropWaiting(Feed& feed) {
+  for (Picture& picture : feed.waiting) gst_buffer_unref(picture.buffer);
+  feed.waiting.clear();
 }
 
 GstFlowReturn FileGroupPlayer::fill(Feed& feed, GstClockTime until) {

@@ -4,6 +4,7 @@
 #include <gst/audio/audio.h>
 #include <gst/video/video.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -24,6 +25,14 @@ struct Collected {
 
 double Seconds(GstClockTime time) { return static_cast<double>(time) / GST_SECOND; }
 
+// Where a sample's buffer lies on the clock of the stream or file it came from.
+double TimeOf(GstSample* sample) {
+  return Seconds(gst_segment_to_running_time(gst_sample_get_segment(sample), GST_FORMAT_TIME,
+                                             GST_BUFFER_PTS(gst_sample_get_buffer(sample))));
+}
+
+bool Quiet(float sample) { return std::fabs(sample) < kQuiet; }
+
 GstFlowReturn CollectSound(GstAppSink* sink, gpointer data) {
   auto* collected = static_cast<Collected*>(data);
   GstSample* sample = gst_app_sink_pull_sample(sink);
@@ -37,7 +46,7 @@ GstFlowReturn CollectSound(GstAppSink* sink, gpointer data) {
     if (!collected->audioStarted) {
       collected->audioStarted = true;
       stream.sampleRate = GST_AUDIO_INFO_RATE(&info);
-      stream.audioStart = Seconds(GST_BUFFER_PTS(buffer));
+      stream.audioStart = TimeOf(sample);
     }
     const auto* samples = reinterpret_cast<const float*>(map.data);
     stream.samples.insert(stream.samples.end(), samples, samples + map.size / sizeof(float));
@@ -66,7 +75,7 @@ GstFlowReturn CollectPicture(GstAppSink* sink, gpointer data) {
   GstVideoFrame frame;
   GstBuffer* buffer = gst_sample_get_buffer(sample);
   if (gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
-    DecodedStream::Picture picture{Seconds(GST_BUFFER_PTS(buffer)), MeanOfPlane(frame, 1), MeanOfPlane(frame, 2)};
+    DecodedStream::Picture picture{TimeOf(sample), MeanOfPlane(frame, 1), MeanOfPlane(frame, 2)};
     gst_video_frame_unmap(&frame);
     std::lock_guard lock(collected->mutex);
     collected->stream.pictures.push_back(picture);
@@ -111,16 +120,13 @@ void Extend(std::vector<Run>& runs, int what, double start, double end) {
     runs.push_back({what, start, end});
 }
 
-}  // namespace
+constexpr const char* kSoundSink =
+    "audioconvert ! appsink name=sound sync=false caps=audio/x-raw,format=F32LE,channels=1,layout=interleaved";
 
-DecodedStream DecodeAsf(const std::string& path) {
-  GstElement* pipeline = Launch(
-      "filesrc location=\"" + path + "\" ! asfdemux name=d "
-      "d.video_0 ! queue ! avdec_wmv2 ! videoconvert ! appsink name=pictures sync=false caps=video/x-raw,format=I420 "
-      "d.audio_0 ! queue ! avdec_wmav2 ! audioconvert ! appsink name=sound sync=false "
-      "caps=audio/x-raw,format=F32LE,channels=1,layout=interleaved");
+DecodedStream Decode(const std::string& description, bool withPictures) {
+  GstElement* pipeline = Launch(description);
   Collected collected;
-  Collect(pipeline, "pictures", CollectPicture, &collected);
+  if (withPictures) Collect(pipeline, "pictures", CollectPicture, &collected);
   Collect(pipeline, "sound", CollectSound, &collected);
   std::string error = RunPipelineToEnd(pipeline);
   gst_object_unref(pipeline);
@@ -128,15 +134,33 @@ DecodedStream DecodeAsf(const std::string& path) {
   return std::move(collected.stream);
 }
 
-void MakeToneFile(const std::string& path, int frames, std::optional<int> frequency, std::optional<Colour> colour) {
-  constexpr int kRate = 44100, kFrameRate = 15;
+}  // namespace
+
+DecodedStream DecodeAsf(const std::string& path) {
+  return Decode("filesrc location=\"" + path + "\" ! asfdemux name=d "
+                "d.video_0 ! queue ! avdec_wmv2 ! videoconvert ! appsink name=pictures sync=false "
+                "caps=video/x-raw,format=I420 d.audio_0 ! queue ! avdec_wmav2 ! " + std::string(kSoundSink),
+                true);
+}
+
+DecodedStream DecodeSoundOf(const std::string& path) {
+  gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+  const std::string description = "uridecodebin uri=\"" + std::string(uri) +
+                                  "\" caps=audio/x-raw expose-all-streams=false ! " + kSoundSink;
+  g_free(uri);
+  return Decode(description, false);
+}
+
+void MakeToneFile(const std::string& path, int frames, std::optional<int> frequency, std::optional<Colour> colour,
+                  int frameRate) {
+  constexpr int kRate = 44100;
   std::string count = std::to_string(frames);
   std::string description = "matroskamux name=m ! filesink location=\"" + path + "\"";
   if (colour)
     description += " videotestsrc num-buffers=" + count + " pattern=" + std::to_string(static_cast<int>(*colour)) +
-                   " ! video/x-raw,width=320,height=240,framerate=" + std::to_string(kFrameRate) + "/1 ! theoraenc ! m.";
+                   " ! video/x-raw,width=320,height=240,framerate=" + std::to_string(frameRate) + "/1 ! theoraenc ! m.";
   if (frequency)
-    description += " audiotestsrc num-buffers=" + count + " samplesperbuffer=" + std::to_string(kRate / kFrameRate) +
+    description += " audiotestsrc num-buffers=" + count + " samplesperbuffer=" + std::to_string(kRate / frameRate) +
                    " freq=" + std::to_string(*frequency) + " volume=0.5 ! audio/x-raw,format=S16LE,channels=1,rate=" +
                    std::to_string(kRate) + " ! m.";
   GstElement* pipeline = Launch(description);
@@ -197,7 +221,7 @@ double LongestInnerSilence(const DecodedStream& stream) {
   std::size_t longest = 0, quiet = 0;
   bool heard = false;
   for (float sample : stream.samples) {
-    if (std::fabs(sample) >= kQuiet) {
+    if (!Quiet(sample)) {
       if (heard) longest = std::max(longest, quiet);
       heard = true;
       quiet = 0;
@@ -206,6 +230,31 @@ double LongestInnerSilence(const DecodedStream& stream) {
     }
   }
   return stream.sampleRate ? static_cast<double>(longest) / stream.sampleRate : 0;
+}
+
+double LongestSilenceBetween(const DecodedStream& stream, double from, double to) {
+  if (!stream.sampleRate) return 0;
+  auto index = [&](double time) {
+    const double at = std::clamp((time - stream.audioStart) * stream.sampleRate, 0.0,
+                                 static_cast<double>(stream.samples.size()));
+    return static_cast<std::size_t>(at);
+  };
+  std::size_t longest = 0, quiet = 0;
+  for (std::size_t i = index(from); i < index(to); ++i) {
+    quiet = Quiet(stream.samples[i]) ? quiet + 1 : 0;
+    longest = std::max(longest, quiet);
+  }
+  return static_cast<double>(longest) / stream.sampleRate;
+}
+
+double SilenceAtStart(const DecodedStream& stream) {
+  const auto heard = std::find_if_not(stream.samples.begin(), stream.samples.end(), Quiet);
+  return stream.sampleRate ? static_cast<double>(heard - stream.samples.begin()) / stream.sampleRate : 0;
+}
+
+double SilenceAtEnd(const DecodedStream& stream) {
+  const auto heard = std::find_if_not(stream.samples.rbegin(), stream.samples.rend(), Quiet);
+  return stream.sampleRate ? static_cast<double>(heard - stream.samples.rbegin()) / stream.sampleRate : 0;
 }
 
 }  // namespace vc::test

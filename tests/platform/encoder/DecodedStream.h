@@ -18,18 +18,23 @@ struct DecodedStream {
   std::vector<float> samples;   // full scale is 1
   std::vector<Picture> pictures;
   std::string error;
+
+  double soundEnd() const { return sampleRate ? audioStart + static_cast<double>(samples.size()) / sampleRate : 0; }
 };
 
 DecodedStream DecodeAsf(const std::string& path);
+// The sound of any media file, on the file's own clock; its pictures are left out.
+DecodedStream DecodeSoundOf(const std::string& path);
 
 // The solid colours of the test pattern generator, by its pattern number.
 enum class Colour { Black = 2, Red = 4, Green = 5, Blue = 6 };
 
 // Writes a Matroska file (Theora pictures of one solid colour, raw PCM sound
 // of one sine tone at half scale) whose picture and sound both last exactly
-// `frames` frames at 15 per second; without a frequency or a colour the file
-// holds no sound or no pictures.
-void MakeToneFile(const std::string& path, int frames, std::optional<int> frequency, std::optional<Colour> colour);
+// `frames` frames at `frameRate` per second; without a frequency or a colour
+// the file holds no sound or no pictures.
+void MakeToneFile(const std::string& path, int frames, std::optional<int> frequency, std::optional<Colour> colour,
+                  int frameRate = 15);
 
 // A stretch of the stream in which one tone sounds, or one colour shows.
 struct Run {
@@ -45,5 +50,10 @@ std::vector<Run> ToneRuns(const DecodedStream& stream, const std::vector<int>& f
 std::vector<Run> ColourRuns(const DecodedStream& stream, const std::vector<Colour>& colours);
 // The longest stretch of silence between the first and the last sound, in seconds.
 double LongestInnerSilence(const DecodedStream& stream);
+// The longest stretch of silence that lies between stream times `from` and `to`, in seconds.
+double LongestSilenceBetween(const DecodedStream& stream, double from, double to);
+// How long the sound is silent before its first and after its last sound, in seconds.
+double SilenceAtStart(const DecodedStream& stream);
+double SilenceAtEnd(const DecodedStream& stream);
 
 }  // namespace vc::test

@@ -15,6 +15,7 @@
 #include "support/TimeScale.h"
 #include "support/WaitFor.h"
 #include "support/capture/FakeCaptureHardware.h"
+#include "support/media/TestMediaFiles.h"
 
 namespace vc::platform {
 namespace {
@@ -178,13 +179,17 @@ TEST_F(StreamingEncoderTest, FilesOfAListFollowEachOtherWithoutSilenceOrStillPic
   EXPECT_NEAR(pictures[3] - pictures[0], 3 * kFileSeconds, 0.050);
 }
 
-TEST_F(StreamingEncoderTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBlackForItsLength) {
-  constexpr int kFrames = 18;
-  constexpr double kFileSeconds = kFrames / 15.0;
+// A file's pictures at their own rate: the profile's, or one that the change
+// of rate does not divide evenly.
+class FileWithOneMediaTest : public StreamingEncoderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FileWithOneMediaTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBlackForItsLength) {
+  constexpr double kFileSeconds = 1.2;
+  const int frames = static_cast<int>(kFileSeconds * GetParam());
   const std::vector<std::string> files{dir() + "/both.mkv", dir() + "/pictures.mkv", dir() + "/sound.mkv"};
-  test::MakeToneFile(files[0], kFrames, 1200, test::Colour::Blue);
-  test::MakeToneFile(files[1], kFrames, std::nullopt, test::Colour::Red);
-  test::MakeToneFile(files[2], kFrames, 600, std::nullopt);
+  test::MakeToneFile(files[0], frames, 1200, test::Colour::Blue, GetParam());
+  test::MakeToneFile(files[1], frames, std::nullopt, test::Colour::Red, GetParam());
+  test::MakeToneFile(files[2], frames, 600, std::nullopt, GetParam());
   TestPushServer server;
   auto encoder = started(document(test::FileDocument(0, files, target(server.port()))));
   ASSERT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
@@ -201,6 +206,98 @@ TEST_F(StreamingEncoderTest, AFileWithoutSoundOrPicturesIsFilledWithSilenceOrBla
   ASSERT_GE(pictures.size(), 4u);
   ExpectEachFileItsLength(sound, pictures, kFileSeconds);
 }
+
+INSTANTIATE_TEST_SUITE_P(PicturesPerSecond, FileWithOneMediaTest, ::testing::Values(15, 25));
+
+// Files as operators have them, at picture rates, sound rates and in
+// containers other than the profile's.
+struct RolloverCase {
+  const char* name;
+  int profile;
+  const test::TestVideoFormat* format;
+  int rateNumerator, rateDenominator;  // 0: sound alone
+  int soundRate, channels;
+};
+
+void PrintTo(const RolloverCase& c, std::ostream* out) { *out << c.name; }
+
+class FileRolloverTest : public StreamingEncoderTest, public ::testing::WithParamInterface<RolloverCase> {
+ protected:
+  // Three clips, each with a tone of its own to tell them apart by.
+  static constexpr int kTones[] = {300, 600, 1200};
+  static constexpr double kClipSeconds = 2;
+
+  std::vector<std::string> writeClips() {
+    const RolloverCase& c = GetParam();
+    std::vector<std::string> files;
+    for (int tone : kTones) {
+      files.push_back(dir() + "/" + std::to_string(tone) + "." + c.format->suffix);
+      test::TestClip clip{kClipSeconds, test::ClipPicture::Ball, 320,       240,       c.rateNumerator,
+                          c.rateDenominator, c.soundRate,         c.channels, tone};
+      EXPECT_TRUE(test::WriteTestClip(QString::fromStdString(files.back()), clip, *c.format));
+    }
+    return files;
+  }
+};
+
+// Where one file hands over to the next the sound goes on: the next file
+// starts where this one's sound ends, even where its last picture, made at
+// the profile's picture rate, would last longer.
+TEST_P(FileRolloverTest, EachFileLastsItsOwnLengthWithoutAddedSilence) {
+  ASSERT_EQ(test::MissingElements(*GetParam().format), QStringList());
+  const std::vector<std::string> files = writeClips();
+  ASSERT_FALSE(HasFailure());
+  std::vector<test::DecodedStream> own;
+  double sum = 0;
+  for (const std::string& file : files) {
+    own.push_back(test::DecodeSoundOf(file));
+    ASSERT_EQ(own.back().error, "") << file;
+    sum += own.back().soundEnd();
+  }
+
+  TestPushServer server;
+  auto encoder = started(document(test::FileDocument(GetParam().profile, files, target(server.port()))));
+  ASSERT_TRUE(test::WaitFor([&] { return encoder->RunState() == kEncoderRunning; }, 5000));
+  // The three files and the start of the first again.
+  test::RunEventLoopFor(static_cast<int>((sum + 1.2) * 1000));
+  test::DecodedStream stream = test::DecodeAsf(stopAndReceive(*encoder, server));
+  ASSERT_EQ(stream.error, "");
+
+  const std::vector<double> starts =
+      FileStarts(test::ToneRuns(stream, {std::begin(kTones), std::end(kTones)}), {0, 1, 2});
+  ASSERT_GE(starts.size(), 4u);
+  for (std::size_t file = 0; file < 3; ++file) {
+    const std::size_t next = (file + 1) % 3;
+    SCOPED_TRACE("from file " + std::to_string(file) + " to " + std::to_string(next));
+    // The silence the clips themselves have at their ends (encoder delay and padding) is theirs.
+    const double silence = test::LongestSilenceBetween(stream, starts[file + 1] - 0.25, starts[file + 1] + 0.02);
+    const double ownSilence = test::SilenceAtEnd(own[file]) + test::SilenceAtStart(own[next]);
+    RecordProperty("silence_ms_" + std::to_string(file), std::to_string(silence * 1000));
+    RecordProperty("own_silence_ms_" + std::to_string(file), std::to_string(ownSilence * 1000));
+    RecordProperty("file_ms_" + std::to_string(file), std::to_string((starts[file + 1] - starts[file]) * 1000));
+    EXPECT_LE(silence - ownSilence, 0.020);
+  }
+  RecordProperty("files_ms", std::to_string(sum * 1000));
+  RecordProperty("stream_ms", std::to_string((starts[3] - starts[0]) * 1000));
+  EXPECT_NEAR(starts[3] - starts[0], sum, 0.050);
+}
+
+// Each picture rate, sound rate and container once; profile 282 takes 29.97
+// pictures a second, the others 15.
+const RolloverCase kRolloverCases[] = {
+    {"Matroska_25fps_48kHzStereo_148", 1, &test::kMjpegInMatroska, 25, 1, 48000, 2},
+    {"Mp4_23976fps_44kHzStereo_109", 0, &test::kH264InMp4, 24000, 1001, 44100, 2},
+    {"Avi_24fps_32kHzStereo_282", 2, &test::kMpeg4InAvi, 24, 1, 32000, 2},
+    {"MpegTs_2997fps_22kHzMono_148", 1, &test::kH264InMpegTs, 30000, 1001, 22050, 1},
+    {"Webm_30fps_44kHzMono_109", 0, &test::kVp8InWebm, 30, 1, 44100, 1},
+    {"Matroska_50fps_48kHzMono_282", 2, &test::kMjpegInMatroska, 50, 1, 48000, 1},
+    {"Mp4_60fps_32kHzMono_148", 1, &test::kH264InMp4, 60, 1, 32000, 1},
+    {"Mp3_44kHzStereo_148", 1, &test::kMp3Sound, 0, 1, 44100, 2},
+    {"Wav_22kHzMono_109", 0, &test::kWavSound, 0, 1, 22050, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(SourceRates, FileRolloverTest, ::testing::ValuesIn(kRolloverCases),
+                         [](const ::testing::TestParamInfo<RolloverCase>& info) { return info.param.name; });
 
 TEST_F(StreamingEncoderTest, AListWhoseGroupsDoNotRollOverEndsAfterTheFirstFile) {
   std::string file = dir() + "/one.ogg";

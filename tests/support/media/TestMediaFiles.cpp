@@ -74,10 +74,11 @@ QString PictureBranch(const TestClip& clip, const TestVideoFormat& format) {
 // Buffers of a tenth of a second, so that every rate gives the length exactly.
 QString SoundBranch(const TestClip& clip, const TestVideoFormat& format) {
   if (clip.channels == 0) return {};
-  return QStringLiteral("audiotestsrc num-buffers=%1 samplesperbuffer=%2 ! audio/x-raw,rate=%3,channels=%4 "
-                        "! audioconvert ! %5queue ! mux.")
+  return QStringLiteral("audiotestsrc num-buffers=%1 samplesperbuffer=%2 freq=%3 ! audio/x-raw,rate=%4,channels=%5 "
+                        "! audioconvert ! %6queue ! mux.")
       .arg(std::llround(clip.seconds * kSoundBuffersPerSecond))
       .arg(clip.soundRate / kSoundBuffersPerSecond)
+      .arg(clip.toneFrequency)
       .arg(clip.soundRate)
       .arg(clip.channels)
       .arg(Encoder(format.audioEncoder, "audioencoder"));
@@ -91,14 +92,20 @@ QString Description(const QString& path, const TestClip& clip, const TestVideoFo
 }  // namespace
 
 const TestVideoFormat kMjpegInMatroska{"MjpegInMatroska", "mkv", "jpegenc", "", "matroskamux"};
+const TestVideoFormat kH264InMp4{"H264InMp4", "mp4", "x264enc bframes=0", "avenc_aac", "mp4mux"};
+const TestVideoFormat kMpeg4InAvi{"Mpeg4InAvi", "avi", "avenc_mpeg4", "lamemp3enc", "avimux"};
+const TestVideoFormat kH264InMpegTs{"H264InMpegTs", "ts", "x264enc bframes=0", "avenc_aac", "mpegtsmux"};
+const TestVideoFormat kVp8InWebm{"Vp8InWebm", "webm", "vp8enc", "vorbisenc", "webmmux"};
+const TestVideoFormat kMp3Sound{"Mp3", "mp3", "", "lamemp3enc", "xingmux"};
+const TestVideoFormat kWavSound{"Wav", "wav", "", "", "wavenc"};
 
 const std::vector<TestVideoFormat>& CommonTestVideoFormats() {
   static const std::vector<TestVideoFormat> formats{
       kMjpegInMatroska,
       {"Mpeg4InMatroska", "mkv", "avenc_mpeg4", "avenc_aac", "matroskamux"},
-      {"Mpeg4InAvi", "avi", "avenc_mpeg4", "lamemp3enc", "avimux"},
+      kMpeg4InAvi,
       {"Wmv2InAsf", "wmv", "avenc_wmv2", "avenc_wmav2", "asfmux"},
-      {"H264InMp4", "mp4", "x264enc bframes=0", "avenc_aac", "mp4mux"},
+      kH264InMp4,
       {"Mpeg4InMatroskaAsStampedByGStreamer", "mkv", "avenc_mpeg4", "", "matroskamux", false},
   };
   return formats;

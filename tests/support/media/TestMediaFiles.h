@@ -22,6 +22,13 @@ inline void PrintTo(const TestVideoFormat& format, std::ostream* out) { *out << 
 
 // Moving JPEG pictures and raw sound in Matroska: every machine here has it.
 extern const TestVideoFormat kMjpegInMatroska;
+extern const TestVideoFormat kH264InMp4;
+extern const TestVideoFormat kMpeg4InAvi;
+extern const TestVideoFormat kH264InMpegTs;
+extern const TestVideoFormat kVp8InWebm;
+// Files of sound alone; for clips without pictures.
+extern const TestVideoFormat kMp3Sound;
+extern const TestVideoFormat kWavSound;
 
 // The formats ordinary video files come in, whether or not this machine can
 // write each one (see MissingElements).
@@ -45,6 +52,7 @@ struct TestClip {
   int rateDenominator = 1;
   int soundRate = 48000;
   int channels = 2;
+  int toneFrequency = 440;  // the sound is one unbroken sine tone
 };
 
 // Writes `clip` through a real GStreamer pipeline. Fails the calling test
