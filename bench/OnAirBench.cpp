@@ -43,7 +43,7 @@
 #include <thread>
 #include <vector>
 
-#include "BenchProcess.h"
+#include "support/program/ChildProcesses.h"
 #include "platform/encoder/TestPushServer.h"
 
 extern char** environ;
@@ -52,7 +52,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using vc::bench::VirtualDisplay;
+using vc::test::VirtualDisplay;
 
 // A loopback address of its own: tests use others, and the documents push to port 81.
 constexpr const char* kServerAddress = "127.0.0.61";
@@ -67,7 +67,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   posix_spawn_file_actions_init(&actions);
   if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
   try {
-    const pid_t pid = vc::bench::Spawn(args, env, &actions);
+    const pid_t pid = vc::test::Spawn(args, env, &actions);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   } catch (...) {

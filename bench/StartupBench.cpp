@@ -10,7 +10,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdint>
@@ -27,14 +26,16 @@
 #include <thread>
 #include <vector>
 
-#include "BenchProcess.h"
+#include "support/program/ChildProcesses.h"
+#include "support/program/WindowMapWatch.h"
 
 namespace {
 
-using vc::bench::End;
-using vc::bench::SessionBus;
-using vc::bench::Spawn;
-using vc::bench::VirtualDisplay;
+using vc::test::End;
+using vc::test::SessionBus;
+using vc::test::Spawn;
+using vc::test::VirtualDisplay;
+using vc::test::WindowMapWatch;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -46,40 +47,6 @@ constexpr auto kMapDeadline = std::chrono::seconds(30);
 
 VirtualDisplay* display = nullptr;
 SessionBus* bus = nullptr;
-
-// Watches the screen's top-level windows for the first one mapped.
-class MapWatch {
- public:
-  MapWatch() {
-    connection_ = xcb_connect(display->Name().c_str(), nullptr);
-    if (xcb_connection_has_error(connection_)) throw std::runtime_error("cannot connect to " + display->Name());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, root, XCB_CW_EVENT_MASK, &mask));
-  }
-  ~MapWatch() { xcb_disconnect(connection_); }
-
-  // True when a window is mapped before the deadline.
-  bool WaitForMap(Clock::time_point deadline) {
-    const int fd = xcb_get_file_descriptor(connection_);
-    while (Clock::now() < deadline) {
-      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        std::free(event);
-        if (mapped) return true;
-      }
-      fd_set set;
-      FD_ZERO(&set);
-      FD_SET(fd, &set);
-      timeval wait{0, 10000};
-      select(fd + 1, &set, nullptr, nullptr, &wait);
-    }
-    return false;
-  }
-
- private:
-  xcb_connection_t* connection_;
-};
 
 // The executable measured: this build's, or another build's named by
 // VISTACAST_PROGRAM (its language file beside it), to compare the two.
@@ -190,7 +157,7 @@ struct StartFigures {
 
 // One start up to the first mapped window; the program is left running in `pid`.
 StartFigures TimeToFirstWindow(const Installation& installation, pid_t& pid) {
-  MapWatch watch;
+  WindowMapWatch watch(display->Name());
   const auto start = Clock::now();
   pid = StartProgram(installation);
   if (!watch.WaitForMap(start + kMapDeadline)) {

@@ -1,5 +1,7 @@
 #include "console/ErrorLog.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QGuiApplication>
 
@@ -8,6 +10,7 @@
 #include "platform/core/CodePage1252.h"
 #include "platform/core/DateTimeText.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/RegularFile.h"
 
 namespace vc::console {
 namespace {
@@ -47,10 +50,17 @@ bool writeLines(QFile& file, const QStringList& lines) {
 std::int32_t WriteErrorLog(const UnicodeString& Screen, const UnicodeString& User,
                            const UnicodeString& Description, const UnicodeString& ErrorType,
                            const UnicodeString& Process, const Clock& clock) {
-  QFile file(ProgramFolder() + kFileName);
-  const bool existed = file.exists();
-  const QIODevice::OpenMode mode = existed ? QIODevice::Append : QIODevice::NewOnly;
-  if (!file.open(QIODevice::WriteOnly | mode)) return -1;
+  // Only a plain file takes the record: a FIFO or a device at the path would
+  // hold the program up or swallow it, and the record is lost instead.
+  const UnicodeString path = ProgramFolder() + kFileName;
+  bool created = false;
+  const int descriptor = OpenRegularFileToAppend(path, created);
+  if (descriptor < 0) return -1;
+  QFile file;
+  if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return -1;
+  }
 
   const QStringList record = {kDateTimeLabel + DateTimeToStr(clock.Now()),
                               kScreenLabel + Screen,
@@ -61,13 +71,13 @@ std::int32_t WriteErrorLog(const UnicodeString& Screen, const UnicodeString& Use
                               UnicodeString()};
   // A new file that does not take its banner goes again, so the next record
   // makes it afresh with the banner rather than finding an empty log.
-  if (!existed && !(writeLines(file, bannerLines()) && file.flush())) {
+  if (created && !(writeLines(file, bannerLines()) && file.flush())) {
     file.close();
-    file.remove();
+    QFile::remove(path);
     return -1;
   }
   const bool written =
-      (!existed || writeLines(file, separatorLines())) && writeLines(file, record) && file.flush();
+      (created || writeLines(file, separatorLines())) && writeLines(file, record) && file.flush();
   file.close();
   return written && file.error() == QFileDevice::NoError ? 0 : -1;
 }

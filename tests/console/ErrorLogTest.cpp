@@ -4,7 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QWidget>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/DateTimeText.h"
 #include "platform/core/ProgramFolder.h"
@@ -140,7 +148,7 @@ TEST_F(ErrorLogTest, LogThatCannotBeWrittenGivesMinusOneAndShowsNothing) {
          OverrideProgramFolder(plain.fileName());
        }},
       {"log is a folder", [&] { ASSERT_TRUE(QDir().mkdir(file)); }},
-      {"disk full", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), file)); }},
+      {"log is a device", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), file)); }},
   };
   for (const Case& c : cases) {
     OverrideProgramFolder(folder_.path());
@@ -150,6 +158,56 @@ TEST_F(ErrorLogTest, LogThatCannotBeWrittenGivesMinusOneAndShowsNothing) {
     EXPECT_EQ(logException(QStringLiteral("Exception"), QStringLiteral("lost")), -1) << c.what;
     EXPECT_FALSE(anyWindowShown()) << c.what;
   }
+}
+
+// Should the call under test still be waiting after a while, opens the FIFO
+// for reading, which lets a writer blocked in its open go on.
+class FifoRescue {
+ public:
+  explicit FifoRescue(const QString& fifo)
+      : watch_([this, name = QFile::encodeName(fifo)] {
+          std::unique_lock lock(mutex_);
+          if (finished_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
+          needed_ = true;
+          const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+          finished_.wait(lock, [this] { return done_; });
+          ::close(reader);
+        }) {}
+  // Whether the call had to be let go.
+  bool Finish() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    finished_.notify_all();
+    watch_.join();
+    return needed_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;
+  bool needed_ = false;
+  std::thread watch_;
+};
+
+// A FIFO in the log's place, with or without a reader at its other end: the
+// record is lost at once and nothing reaches the reader.
+TEST_F(ErrorLogTest, AFifoAsTheLogLosesTheRecordWithoutWaitingForAReader) {
+  const QString fifo = folder_.file(QStringLiteral("Erros.log"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const bool withReader : {false, true}) {
+    const int reader = withReader ? ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK) : -1;
+    FifoRescue rescue(fifo);
+    EXPECT_EQ(logException(QStringLiteral("Exception"), QStringLiteral("lost")), -1) << withReader;
+    EXPECT_FALSE(rescue.Finish()) << "the call waited for a reader";
+    if (reader < 0) continue;
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "the record went into the FIFO";
+    ::close(reader);
+  }
+  EXPECT_FALSE(anyWindowShown());
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ using vc::console::TfrmPrincipal;
 
 const char16_t kCloseRefusal[] = u"É necessário parar a transmissão para finalizar o sistema";
 
-// A timer of the event loop may fire up to 5 % early.
 constexpr qint64 kPopupDelayMs = 200;
-constexpr qint64 kEarliestPopupMs = kPopupDelayMs * 95 / 100;
 
 class TrayMenuTest : public MainWindowTest {
  protected:
@@ -57,7 +55,7 @@ TEST_F(TrayMenuTest, RightThenLeftPressTogglesTheWindowAtOnceAndOpensTheMenuAfte
   EXPECT_FALSE(form->Visible());
   EXPECT_TRUE(openedAt.empty());
   ASSERT_TRUE(WaitFor([&] { return !openedAt.empty(); }));
-  EXPECT_GE(openedAt[0], kEarliestPopupMs);
+  EXPECT_GE(openedAt[0], kPopupDelayMs);
   EXPECT_TRUE(Menu()->isVisible());
   EXPECT_FALSE(form->TimerPopup->Enabled());
 }

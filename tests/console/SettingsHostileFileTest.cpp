@@ -15,6 +15,8 @@
 #include "console/SettingsFieldsPrinter.h"
 #include "console/SettingsFileFixture.h"
 #include "console/SettingsStore.h"
+#include "console/SettingsValue.h"
+#include "support/Utf16Text.h"
 
 using namespace vc::console;
 
@@ -214,6 +216,39 @@ TEST_F(SettingsHostileFile, AByteOrderMarkIsReadAsAbsentAndNotWrittenBack) {
   EXPECT_EQ(fields.sVideoDevice, "Screen");
   store.SaveSettings();
   EXPECT_TRUE(fileBytes().startsWith("[Config]\r\nsNome=Radio\r\n"));
+}
+
+// A file that a text editor saved as UTF-16, in either byte order: read as its
+// text and saved back as every save writes, nothing lost; a character the
+// code page has not ("Ł") is kept in the form the store writes such values in.
+TEST_F(SettingsHostileFile, AUtf16FileIsReadAsItsTextAndSavedWithNothingLost) {
+  const QString password = QStringLiteral(u"senha ção");
+  const QString text = QStringLiteral(u"[Config]\r\nsNome=Rádio Łódź\r\nsUsuario=joão\r\nsSenha=") +
+                       PasswordToLine(password, kPasswordScrambleKey) +
+                       QStringLiteral(u"\r\nsServidor=example.net\r\nsKbps=282\r\nsTipoEntradaDados=A\r\n"
+                                      u"[Fonte]\r\niNoArquivos=1\r\nsEnderecoArq0=/vídeos/abertura.mp4\r\n"
+                                      u"sEnderecoArq1=/m/Łódź.wmv\r\n");
+  const QStringList rows = {QStringLiteral(u"/vídeos/abertura.mp4"), QStringLiteral(u"/m/Łódź.wmv")};
+  for (const bool bigEndian : {false, true}) {
+    writeFile(vc::test::Utf16WithMark(text, bigEndian));
+    store.LoadSettings();
+    EXPECT_EQ(fields.sNome, QStringLiteral(u"Rádio Łódź")) << bigEndian;
+    EXPECT_EQ(fields.sUsuario, QStringLiteral(u"joão")) << bigEndian;
+    EXPECT_EQ(fields.sSenha, password) << bigEndian;
+    EXPECT_EQ(fields.sServidor, "example.net") << bigEndian;
+    EXPECT_EQ(fields.FProfile, 2) << bigEndian;
+    EXPECT_EQ(files.Rows(), rows) << bigEndian;
+
+    store.SaveSettings();
+    const QByteArray saved = fileBytes();
+    EXPECT_TRUE(saved.startsWith("[Config]\r\nsNome=")) << "written in the code page";
+    EXPECT_TRUE(saved.contains("\r\nsUsuario=jo\xE3o\r\n"));
+    const TSettingsFields before = fields;
+    fields = TSettingsFields();
+    store.LoadSettings();
+    EXPECT_EQ(fields, before) << bigEndian;
+    EXPECT_EQ(files.Rows(), rows) << bigEndian;
+  }
 }
 
 // Something at the settings path that is not a readable file: the program

@@ -8,6 +8,8 @@ namespace vc::platform {
 VC_DEFINE_CLASS(TTimer, TComponent)
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {
+  // Never before the interval: a coarse timer may fire up to 5 % early.
+  timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
     if (onTimer_) Application->RunHandler(this, [this] { onTimer_(this); });
   });

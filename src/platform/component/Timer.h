@@ -1,7 +1,8 @@
 #pragma once
 // A timer on the Qt event loop: while Enabled, with an Interval above 0 and an
-// OnTimer handler, it fires every Interval milliseconds. Exceptions from
-// OnTimer go to the application's exception event.
+// OnTimer handler, it fires every Interval milliseconds, never before the
+// interval has passed. Exceptions from OnTimer go to the application's
+// exception event.
 #include <QTimer>
 
 #include "platform/component/Component.h"

@@ -32,6 +32,12 @@ AnsiString ToCodePage1252(const UnicodeString& text) {
   return bytes;
 }
 
+bool FitsCodePage1252(const UnicodeString& text) {
+  for (char32_t character : text.toUcs4())
+    if (toByte(character) == kUnrepresentable && character != U'?') return false;
+  return true;
+}
+
 UnicodeString FromCodePage1252(const AnsiString& bytes) {
   UnicodeString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));

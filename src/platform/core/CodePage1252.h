@@ -9,6 +9,10 @@ namespace vc {
 // cannot hold becomes one '?' (a surrogate pair counts as one character).
 AnsiString ToCodePage1252(const UnicodeString& text);
 
+// True when every character has a byte of its own, so that the text comes
+// back whole from its bytes.
+bool FitsCodePage1252(const UnicodeString& text);
+
 // Each byte becomes its character; the five bytes the code page leaves
 // undefined become the control characters of the same value.
 UnicodeString FromCodePage1252(const AnsiString& bytes);

@@ -1,7 +1,7 @@
 #pragma once
-// Reading a whole file that must be a plain file: a device, a FIFO, a folder
-// or a file larger than the caller's bound is refused before anything is
-// read, so no such path can block the program or exhaust its memory.
+// Files that must be plain files: a device, a FIFO, a folder or a file larger
+// than the caller's bound is refused before anything is read or written, so
+// no such path can block the program or exhaust its memory.
 #include <cstdint>
 #include <limits>
 
@@ -16,6 +16,12 @@ enum class RegularFileRead { Read, Missing, Refused };
 // larger than `maxBytes` or cannot be read; `bytes` is then empty.
 RegularFileRead ReadRegularFile(const UnicodeString& path, AnsiString& bytes,
                                 std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
+
+// Opens the file for appending when it is a regular file, or creates a new
+// one when nothing is at the path (`created` then set); never blocks. The
+// descriptor, which the caller closes, or -1 when the path holds anything
+// else or cannot be opened.
+int OpenRegularFileToAppend(const UnicodeString& path, bool& created);
 
 // True when nothing is at the path, a link to nothing included; a link that
 // leads nowhere (a loop) or a path that cannot be looked at is something.

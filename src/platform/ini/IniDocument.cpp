@@ -1,9 +1,7 @@
 #include "platform/ini/IniDocument.h"
 
-#include <string_view>
-
-#include "platform/core/CodePage1252.h"
 #include "platform/core/IntegerText.h"
+#include "platform/ini/IniFileText.h"
 
 namespace vc::platform {
 namespace {
@@ -49,12 +47,8 @@ IniDocument::Line::Line(UnicodeString lineText, UnicodeString lineEnding)
 }
 
 IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
-  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  const std::string_view content = std::string_view(bytes).starts_with(kByteOrderMark)
-                                       ? std::string_view(bytes).substr(kByteOrderMark.size())
-                                       : std::string_view(bytes);
   IniDocument document;
-  const UnicodeString text = FromCodePage1252(AnsiString(content));
+  const UnicodeString text = IniFileText(bytes);
   SectionIndex* current = nullptr;
   qsizetype start = 0;
   while (start < text.size()) {
@@ -79,7 +73,7 @@ IniDocument IniDocument::FromBytes(const AnsiString& bytes) {
 AnsiString IniDocument::ToBytes() const {
   UnicodeString text;
   for (const Line& line : lines_) text += line.text + line.ending;
-  return ToCodePage1252(text);
+  return IniFileBytes(text);
 }
 
 std::optional<UnicodeString> IniDocument::Value(const UnicodeString& section,

@@ -20,9 +20,10 @@ class IniDocument {
   static constexpr qsizetype kMaxValueLength = 2047;
 
   IniDocument() = default;
-  // The file's bytes in the program's code page. A UTF-8 byte-order mark at
-  // the start, as some editors write it, is no part of the first line.
+  // The file's bytes in any of the encodings of IniFileText.h; a byte-order
+  // mark is no part of the first line.
   static IniDocument FromBytes(const AnsiString& bytes);
+  // In the program's code page, unless the text holds a character it has not.
   AnsiString ToBytes() const;
 
   // The key's value as it stands on its line: blanks around it removed, then

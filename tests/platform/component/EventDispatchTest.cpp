@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "platform/component/Application.h"
 #include "platform/component/ImageList.h"
@@ -131,6 +134,30 @@ TEST_F(EventDispatchTest, ATimerFiresOnTheEventLoopAndItsExceptionsReachTheEvent
 
   QApplication::processEvents();
   EXPECT_EQ(ticks, 3) << "a disabled timer stays quiet";
+}
+
+// Timers started one millisecond apart meet every phase of the event loop's
+// wake-ups; none of them may fire before its interval has passed.
+TEST_F(EventDispatchTest, ATimerNeverFiresBeforeItsInterval) {
+  constexpr unsigned kInterval = 100;
+  constexpr int kTimers = 60;
+  std::vector<QElapsedTimer> sinceStart(kTimers);
+  std::vector<qint64> firstTickNs(kTimers, -1);
+  for (int i = 0; i < kTimers; ++i) {
+    QElapsedTimer gap;
+    gap.start();
+    while (gap.nsecsElapsed() < 1'000'000) {
+    }
+    auto* timer = new TTimer(&form);
+    timer->SetInterval(kInterval);
+    sinceStart[i].start();
+    timer->SetOnTimer([&, i, timer](TObject*) {
+      timer->SetEnabled(false);
+      firstTickNs[i] = sinceStart[i].nsecsElapsed();
+    });
+  }
+  RunLoopUntil([&] { return std::ranges::none_of(firstTickNs, [](qint64 ns) { return ns < 0; }); });
+  for (int i = 0; i < kTimers; ++i) EXPECT_GE(firstTickNs[i], kInterval * 1'000'000LL) << "timer " << i;
 }
 
 TEST_F(EventDispatchTest, ATimerWithoutHandlerOrIntervalStaysQuiet) {

@@ -75,8 +75,13 @@ TEST(IniDocument, WritesValuesAsTheyStandUpToAZero) {
   ini.WriteString("S", "quoted", "\"q\"");
   ini.WriteString("S", "blanks", "  b  ");
   ini.WriteString("S", "zero", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
+  ini.WriteString("S", "euro", QString::fromUtf8("a€"));
+  EXPECT_EQ(ini.ToBytes(), "[S]\r\nquoted=\"q\"\r\nblanks=  b  \r\nzero=ab\r\neuro=a\x80\r\n");
+  // A character the code page lacks is kept: the file is then UTF-16LE.
   ini.WriteString("S", "foreign", QString::fromUtf8("a€\u4e2d"));
-  EXPECT_EQ(ini.ToBytes(), "[S]\r\nquoted=\"q\"\r\nblanks=  b  \r\nzero=ab\r\nforeign=a\x80?\r\n");
+  EXPECT_TRUE(ini.ToBytes().starts_with("\xFF\xFE"));
+  EXPECT_EQ(read(ini.ToBytes(), "S", "foreign"), QString::fromUtf8("a€\u4e2d"));
+  EXPECT_EQ(read(ini.ToBytes(), "S", "zero"), "ab");
 }
 
 TEST(IniDocument, AByteOrderMarkIsNoPartOfTheFirstLine) {

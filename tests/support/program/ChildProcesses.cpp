@@ -1,4 +1,4 @@
-#include "BenchProcess.h"
+#include "support/program/ChildProcesses.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace vc::bench {
+namespace vc::test {
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
             posix_spawn_file_actions_t* actions) {
@@ -25,12 +25,19 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   return pid;
 }
 
+int WaitForEnd(pid_t pid, int deadlineMs) {
+  constexpr int kStepMs = 10;
+  for (int waited = 0;; waited += kStepMs) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    if (waited >= deadlineMs) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+  }
+}
+
 void End(pid_t pid) {
   kill(pid, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  if (WaitForEnd(pid, 5000) != -1) return;
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
 }
@@ -74,4 +81,4 @@ SessionBus::SessionBus()
 
 SessionBus::~SessionBus() { End(pid_); }
 
-}  // namespace vc::bench
+}  // namespace vc::test

@@ -1,13 +1,13 @@
 #pragma once
-// Processes that the benchmarks start: the program measured, its helpers, and
-// a virtual X server and session bus of their own.
+// Processes that tests and benchmarks start: the program itself, its helpers,
+// and a virtual X server and session bus of their own.
 #include <spawn.h>
 #include <sys/types.h>
 
 #include <string>
 #include <vector>
 
-namespace vc::bench {
+namespace vc::test {
 
 // Starts `args` (looked up in PATH) with exactly `env`.
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
@@ -15,6 +15,10 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
 
 // Ends a process: SIGTERM, then SIGKILL when it has not gone after a while.
 void End(pid_t pid);
+
+// Waits up to `deadlineMs` for the process to end; its wait status, or -1
+// when it still runs.
+int WaitForEnd(pid_t pid, int deadlineMs);
 
 // An X server of our own; it does not reset when its last client goes.
 class VirtualDisplay {
@@ -46,4 +50,4 @@ class SessionBus {
   std::string address_;
 };
 
-}  // namespace vc::bench
+}  // namespace vc::test
