@@ -38,10 +38,11 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure --timeout 1500 -j "$jobs" "$@"
 }
 
-# The encoder's rate over each window holds only while it keeps up with the
-# clock: slowed down, it leaves pictures out and the rate drops below the
-# profile's. The plain suite measures it; the sanitizer builds leave it out.
-real_time_figures='EncoderRateTest\.'
+# The encoder's rate over each window and the spacing of its pictures hold only
+# while it keeps up with the clock: slowed down, it leaves pictures out and the
+# figures drop below the profile's. The plain suite measures them; the
+# sanitizer builds leave them out (the pacer's own decisions run in both).
+real_time_figures='EncoderRateTest\.|EncoderPacingTest\.'
 
 for kind in "${kinds[@]}"; do
   case "$kind" in
