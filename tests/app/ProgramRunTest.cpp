@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "console/ServiceConstants.h"
 #include "console/SettingsFieldsPrinter.h"
@@ -30,6 +33,15 @@ using namespace std::chrono_literals;
 // the media library is slow on a busy machine.
 constexpr auto kWindowDeadline = 60s;
 constexpr auto kEndDeadline = 30s;
+
+// The sanitizer builds' suppressions hold for the program as for the test.
+// The address checks keep their defaults: the strict string checks take
+// xkbcommon's bounded copy of an X keymap name, which only the X platform
+// makes, for an overflow.
+void PassOnSanitizerOptions(std::vector<std::string>& environment) {
+  for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+}
 
 class ProgramRunTest : public SettingsFileTest {
  protected:
@@ -56,10 +68,12 @@ class ProgramRunTest : public SettingsFileTest {
   bool StartAndWaitForTheWindow() {
     WindowMapWatch watch(display->Name());
     const auto deadline = std::chrono::steady_clock::now() + Scaled(kWindowDeadline);
-    pid_ = Spawn({folder.file("vistacast").toStdString()},
-                 {"DISPLAY=" + display->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + home_.path().toStdString(),
-                  "XDG_RUNTIME_DIR=" + home_.path().toStdString(), "DBUS_SESSION_BUS_ADDRESS=" + bus->Address(),
-                  "QTWEBENGINE_CHROMIUM_FLAGS=--host-resolver-rules=\"MAP * ~NOTFOUND\"", "PATH=/usr/bin:/bin"});
+    std::vector<std::string> environment{
+        "DISPLAY=" + display->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + home_.path().toStdString(),
+        "XDG_RUNTIME_DIR=" + home_.path().toStdString(), "DBUS_SESSION_BUS_ADDRESS=" + bus->Address(),
+        "QTWEBENGINE_CHROMIUM_FLAGS=--host-resolver-rules=\"MAP * ~NOTFOUND\"", "PATH=/usr/bin:/bin"};
+    PassOnSanitizerOptions(environment);
+    pid_ = Spawn({folder.file("vistacast").toStdString()}, environment);
     return watch.WaitForMap(deadline);
   }
 
