@@ -67,7 +67,7 @@ for kind in "${kinds[@]}"; do
       # the sound tests start a private sound server through QProcess. The ASan
       # build runs them; the saver is single-threaded anyway.
       build_and_test build-tsan "-fsanitize=thread -fno-omit-frame-pointer" -DVISTACAST_THREAD_SANITIZER=ON \
-        -E "^(SettingsCrash\\.|SystemCaptureHardwareTest\\.|SystemSoundSources\\.AreListed|CaptureSound\\.|StartupTest\\.TheMediaLibraryWaits)|$real_time_figures"
+        -E "^(SettingsCrash\\.|SystemCaptureHardwareTest\\.|SystemSoundSources\\.|CaptureSound\\.|StartupTest\\.TheMediaLibraryWaits)|$real_time_figures"
       ;;
     *)
       echo "unknown sanitizer build: $kind (asan or tsan)" >&2
